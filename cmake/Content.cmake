@@ -9,3 +9,5 @@ set_source_files_properties(src/engine/core/Resources.cpp PROPERTIES
     SKIP_PRECOMPILE_HEADERS ON)
 
 add_custom_target(content ALL)
+
+include(cmake/Tables.cmake)
