@@ -1,0 +1,46 @@
+#include "engine/render/DrawList.h"
+
+namespace kv {
+
+namespace {
+
+Pixel Pack(const Color& color, DrawList::Blend blend) {
+    const float alpha = Clamp01(color.a);
+    const auto byte = [&](float channel) { return uint8_t(Clamp01(channel) * alpha * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), blend == DrawList::Blend::Additive ? uint8_t(0) : byte(1)};
+}
+
+} // namespace
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    clip.reset();
+    blend = Blend::Normal;
+}
+
+void DrawList::AddTriangle(const Texture* texture, const std::array<Vertex, 3>& corners) {
+    AddFan(texture, corners);
+}
+
+void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
+    AddFan(texture, corners);
+}
+
+void DrawList::AddFan(const Texture* texture, std::span<const Vertex> corners) {
+    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip)
+        batches.push_back({texture, clip, uint32_t(indices.size())});
+
+    const auto first = uint32_t(vertices.size());
+    for (const Vertex& corner : corners)
+        vertices.push_back({corner.position, corner.uv, Pack(corner.color, blend)});
+    for (uint32_t i = 2; i < corners.size(); ++i) {
+        indices.push_back(first);
+        indices.push_back(first + i - 1);
+        indices.push_back(first + i);
+    }
+    batches.back().indexCount = uint32_t(indices.size()) - batches.back().firstIndex;
+}
+
+} // namespace kv

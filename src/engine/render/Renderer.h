@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+
+namespace kv {
+
+// The largest rectangle of the screen's shape that fits in the middle of a window.
+struct Letterbox {
+    static Letterbox Fit(int windowWidth, int windowHeight);
+
+    // From a window position (y down) to logical pixels (y up).
+    Vec2 ToScreen(Vec2 windowPoint) const;
+
+    int x = 0, y = 0, width = kScreenWidth, height = kScreenHeight;
+};
+
+// Draws the scene's cameras and every DrawSource with OpenGL ES 3. Nothing else in the engine touches GL, so a run that
+// creates no renderer needs none. Only one may live at a time.
+class Renderer {
+public:
+    enum class Context {
+        Current, // the window's, which must stay current and outlive the renderer; it needs no depth or stencil
+        Headless // one of its own, without a display
+    };
+
+    struct Stats {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    explicit Renderer(Context context); // throws when there is no OpenGL ES 3
+    ~Renderer();
+
+    // Draws a frame, letterboxed, into the window's back buffer, whose size is given in pixels.
+    void DrawToWindow(int width, int height);
+
+    // Draws a frame at 720x1280 off screen and waits until it is finished.
+    void DrawOffscreen();
+
+    // The same, and returns the picture.
+    Bitmap Capture();
+
+    Stats LastFrame() const;
+
+private:
+    class Device;
+    std::unique_ptr<Device> device;
+};
+
+} // namespace kv
