@@ -13,6 +13,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# The standard library's own stable_sort calls a function that it deprecates.
+add_compile_options(-Wno-deprecated-declarations)
 # The game's rules rely on single-precision arithmetic in the written order, and on wrapping integers.
 add_compile_options(-ffp-contract=off -fwrapv)
 add_link_options(-fuse-ld=mold)
