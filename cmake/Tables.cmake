@@ -11,5 +11,13 @@ add_custom_command(
     DEPENDS ${KV_TABLE_TOOLS}/string_table.py ${string_sources}
     COMMENT "Joining the string table")
 
-add_custom_target(tables DEPENDS ${KV_DERIVED_TABLES}/string.csv)
+set(wave_tables stage.csv stage1k.csv boss.csv deziro.csv level.csv)
+list(TRANSFORM wave_tables PREPEND ${KV_DERIVED_TABLES}/)
+add_custom_command(
+    OUTPUT ${wave_tables}
+    COMMAND Python3::Interpreter -B ${KV_TABLE_TOOLS}/wave_tables.py ${KV_DERIVED_TABLES}
+    DEPENDS ${KV_TABLE_TOOLS}/wave_tables.py ${KV_TABLE_TOOLS}/campaign.py
+    COMMENT "Generating the waves")
+
+add_custom_target(tables DEPENDS ${KV_DERIVED_TABLES}/string.csv ${wave_tables})
 add_dependencies(content tables)
