@@ -1,0 +1,214 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Typeface.h"
+
+#include <fribidi.h>
+
+namespace kv {
+namespace {
+
+constexpr float kCapitalHeight = 0.7f; // lines are centred on their capitals
+constexpr float kFitTolerance = 0.01f;
+constexpr char32_t kReplacement = 0xFFFD;
+
+struct Glyph : ShapedGlyph {
+    Typeface* face = nullptr;
+    int level = 0; // odd runs right to left
+    bool space = false;
+    bool mayStartLine = false;
+};
+
+struct Paragraph {
+    std::vector<Glyph> glyphs; // in reading order
+    bool rightToLeft = false;
+};
+
+struct Line {
+    std::span<const Glyph> glyphs;
+    float width = 0; // as a share of the size
+    bool rightToLeft = false;
+};
+
+struct Lines {
+    std::vector<Line> lines;
+    float width = 0;
+    bool cutsWord = false;
+};
+
+// Damaged bytes, which a server or a nickname may hold, become replacement characters.
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string decoded;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = uint8_t(text[i++]);
+        const int length = std::countl_one(lead);
+        char32_t character = lead & (0x7F >> length);
+        int owed = std::max(length - 1, 0);
+        for (; owed > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --owed)
+            character = character << 6 | (text[i++] & 0x3F);
+        if (owed > 0 || length == 1 || length > 4 || character > 0x10FFFF)
+            character = kReplacement;
+        if (character != U'\r')
+            decoded += character == U'\t' ? U' ' : character;
+    }
+    return decoded;
+}
+
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\u3000' || c == U'\u200B';
+}
+
+// Chinese and Japanese break between any two characters. Korean breaks at its spaces.
+bool IsIdeographic(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view kNeverFirst =
+        U"!?.,:;%)]、。，．！？：；％）」』】ー～…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ々";
+    constexpr std::u32string_view kNeverLast = U"([（「『【";
+    if (IsSpace(after) || kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
+        return false;
+    const bool afterHyphen = before == U'-' && (after < U'0' || after > U'9');
+    return IsSpace(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(after);
+}
+
+std::vector<FriBidiLevel> DirectionLevels(std::u32string_view text, bool& rightToLeft) {
+    const auto length = FriBidiStrIndex(text.size());
+    const auto* characters = reinterpret_cast<const FriBidiChar*>(text.data());
+    std::vector<FriBidiCharType> types(text.size());
+    std::vector<FriBidiBracketType> brackets(text.size());
+    std::vector<FriBidiLevel> levels(text.size());
+    fribidi_get_bidi_types(characters, length, types.data());
+    fribidi_get_bracket_types(characters, length, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()))
+        std::ranges::fill(levels, 0);
+    rightToLeft = FRIBIDI_IS_RTL(direction);
+    return levels;
+}
+
+Paragraph ShapeParagraph(std::u32string_view text, const Font& font, std::u32string& missing) {
+    Paragraph paragraph;
+    const std::vector<FriBidiLevel> levels = DirectionLevels(text, paragraph.rightToLeft);
+    std::vector<Typeface*> faces;
+    for (const char32_t character : text) {
+        Typeface* face = font.FaceFor(character);
+        if (!face)
+            missing += character;
+        faces.push_back(face ? face : &font.MainFace());
+    }
+
+    for (size_t first = 0, end = 0; first < text.size(); first = end) {
+        while (end < text.size() && faces[end] == faces[first] && levels[end] == levels[first])
+            ++end;
+        for (const ShapedGlyph& shaped :
+             faces[first]->Shape(text, first, end - first, levels[first] & 1, font.Weight())) {
+            const size_t at = shaped.character;
+            const bool startsCharacter = !paragraph.glyphs.empty() && paragraph.glyphs.back().character != at;
+            paragraph.glyphs.push_back({shaped, faces[first], levels[first], IsSpace(text[at]),
+                                        startsCharacter && at > 0 && MayBreakBetween(text[at - 1], text[at])});
+        }
+    }
+    return paragraph;
+}
+
+std::vector<Paragraph> ShapeText(std::string_view utf8, const Font& font, std::u32string& missing) {
+    const std::u32string text = DecodeUtf8(utf8);
+    std::vector<Paragraph> paragraphs;
+    for (size_t first = 0; first <= text.size();) {
+        const size_t end = std::min(text.find(U'\n', first), text.size());
+        paragraphs.push_back(ShapeParagraph(std::u32string_view(text).substr(first, end - first), font, missing));
+        first = end + 1;
+    }
+    return paragraphs;
+}
+
+// How many glyphs go on the next line.
+size_t LineLength(std::span<const Glyph> glyphs, float maxWidth, bool& cutsWord) {
+    float width = 0;
+    size_t lastBreak = 0;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        if (glyphs[i].mayStartLine)
+            lastBreak = i;
+        width += glyphs[i].advance;
+        if (i > 0 && width > maxWidth && !glyphs[i].space) {
+            cutsWord |= lastBreak == 0;
+            return lastBreak > 0 ? lastBreak : i;
+        }
+    }
+    return glyphs.size();
+}
+
+Lines BreakLines(const std::vector<Paragraph>& paragraphs, float maxWidth) {
+    Lines result;
+    for (const Paragraph& paragraph : paragraphs) {
+        std::span<const Glyph> rest = paragraph.glyphs;
+        do {
+            Line line{rest.first(LineLength(rest, maxWidth, result.cutsWord)), 0, paragraph.rightToLeft};
+            rest = rest.subspan(line.glyphs.size());
+            while (!line.glyphs.empty() && line.glyphs.back().space)
+                line.glyphs = line.glyphs.first(line.glyphs.size() - 1);
+            for (const Glyph& glyph : line.glyphs)
+                line.width += glyph.advance;
+            result.width = std::max(result.width, line.width);
+            result.lines.push_back(line);
+        } while (!rest.empty());
+    }
+    return result;
+}
+
+// From the deepest level outwards, every run at that level or deeper is turned round.
+std::vector<Glyph> InVisualOrder(std::span<const Glyph> line) {
+    std::vector<Glyph> glyphs(line.begin(), line.end());
+    const int deepest = glyphs.empty() ? 0 : std::ranges::max(glyphs, {}, &Glyph::level).level;
+    for (int level = deepest; level > 0; --level) {
+        const auto inRun = [&](const Glyph& glyph) { return glyph.level >= level; };
+        for (auto end = glyphs.begin(); end != glyphs.end();) {
+            const auto first = std::find_if(end, glyphs.end(), inRun);
+            end = std::find_if_not(first, glyphs.end(), inRun);
+            std::reverse(first, end);
+        }
+    }
+    return glyphs;
+}
+
+void PlaceGlyphs(const Lines& broken, const TextFormat& format, Vec2 box, TextLayout& layout) {
+    const Vec2 corner = (box - layout.extent) * format.align;
+    float baseline = corner.y + layout.extent.y - layout.size * (1 + kCapitalHeight) / 2;
+    for (const Line& line : broken.lines) {
+        // A right-to-left block keeps its place in the box, but its lines start from the block's right edge.
+        const float flush = line.rightToLeft ? std::max(format.align.x, 1 - format.align.x) : format.align.x;
+        float pen = corner.x + (layout.extent.x - line.width * layout.size) * flush;
+        for (const Glyph& glyph : InVisualOrder(line.glyphs)) {
+            if (!glyph.space)
+                layout.glyphs.push_back({glyph.face, glyph.index, Vec2(pen, baseline) + glyph.offset * layout.size});
+            pen += glyph.advance * layout.size;
+        }
+        baseline -= layout.size * format.lineHeight;
+    }
+}
+
+} // namespace
+
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box) {
+    TextLayout layout;
+    layout.size = format.size;
+    if (text.empty())
+        return layout;
+
+    const std::vector<Paragraph> paragraphs = ShapeText(text, format.font, layout.missing);
+    const Vec2 room = box + kFitTolerance;
+    Lines broken;
+    for (;; layout.size = std::max(layout.size - 1, format.minSize)) {
+        broken = BreakLines(paragraphs, format.wrap ? room.x / layout.size : std::numeric_limits<float>::max());
+        layout.lines = int(broken.lines.size());
+        layout.extent = Vec2(broken.width, 1 + float(layout.lines - 1) * format.lineHeight) * layout.size;
+        layout.overflows = broken.cutsWord || layout.extent.x > room.x || layout.extent.y > room.y;
+        if (!layout.overflows || layout.size <= format.minSize)
+            break;
+    }
+    PlaceGlyphs(broken, format, box, layout);
+    return layout;
+}
+
+} // namespace kv
