@@ -1,5 +1,6 @@
 #include "engine/ui/Sprite.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Bitmap.h"
 

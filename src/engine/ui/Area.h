@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace kv {
+
+// An upright rectangle, y up.
+struct Area {
+    Vec2 min{0}, max{0};
+
+    Vec2 Size() const { return max - min; }
+    Vec2 At(Vec2 share) const { return min + Size() * share; } // (0, 0) is the bottom left, (1, 1) the top right
+    Vec2 Center() const { return At(Vec2(0.5f)); }
+
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    }
+
+    Area Grown(Vec2 margin) const { return {min - margin, max + margin}; }
+    Area Intersection(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+};
+
+inline constexpr Area kScreenArea{{0, 0}, {kScreenWidth, kScreenHeight}};
+
+} // namespace kv
