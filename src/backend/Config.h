@@ -1,0 +1,89 @@
+#pragma once
+
+#include "backend/Goods.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kv::backend {
+
+// What the status board says.
+struct Board {
+    enum class Status { NetworkError = -3, Error = -2, Normal = 0, Maintenance = 1, Update = 2 };
+
+    struct Message {
+        std::string en, jp, ko;
+    };
+
+    Status status = Status::Normal;
+    std::string serverUrl; // empty: this server, at the address that the client used
+    std::string storeUrl;
+    Message updateMessage;
+    Message maintenanceMessage;   // {0} is the start, {1} the end
+    std::string maintenanceStart; // in UTC; on a normal board it announces the maintenance
+    std::string maintenanceEnd;
+};
+
+struct EventWindow {
+    int32_t type = 0;
+    bool weekly = false;
+    int64_t start = 0; // an instant, or for a weekly window the seconds into the week
+    int64_t seconds = 0;
+    int32_t levelMin = 0;
+    int32_t levelMax = 0;
+    int32_t countryRule = 0;
+    std::string countries;
+};
+
+// Holds a knight, gun or hero back until `start`, and then shows it as given.
+struct DisplayOverride {
+    int32_t id = 0;
+    int32_t display = 0;
+    bool isNew = false;
+    int64_t start = 0;
+};
+
+struct Promotion {
+    int32_t osType = 0;
+    std::string country;
+    std::string imageUrl;
+    std::string linkUrl;
+    int64_t start = 0;
+    int64_t end = 0;
+};
+
+struct Mail {
+    int32_t titleId = 0;
+    Row gift;
+    int64_t days = 0;
+};
+
+// A made-up player, so that there is always somebody to borrow from.
+struct StockFriend {
+    std::string name;
+    std::string socialId; // under which the social platform lists it as a friend, if it does
+    Row unit;
+};
+
+// What an operator may tune. DefaultConfig.cpp shows the file's form.
+struct Config {
+    static Config Default();
+
+    // Each top-level key of the file replaces that of the default. Throws an error that names the file and line.
+    static Config Load(const std::filesystem::path& file);
+
+    Board board;
+    std::vector<EventWindow> events;
+    std::vector<DisplayOverride> displayOverrides;
+    std::vector<Promotion> promotions;
+    std::array<Row, 6> attendanceRewards;
+    std::array<int32_t, 3> missionGoals{};
+    std::vector<Mail> welcomeMail;
+    std::vector<StockFriend> stockFriends;
+    int32_t borrowsPerDay = 0;
+};
+
+extern const char* const kDefaultConfig;
+
+} // namespace kv::backend

@@ -1,0 +1,148 @@
+#include "backend/LocalServer.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <optional>
+#include <utility>
+
+namespace kv::backend {
+namespace {
+
+constexpr size_t kMaxBodyBytes = 256UL * 1024;
+constexpr size_t kMaxDrainedBytes = 64 * kMaxBodyBytes;
+constexpr size_t kMaxJournalLength = 256;
+constexpr size_t kWorkerThreads = 4;
+constexpr int kBadRequest = 400;
+constexpr int kPayloadTooLarge = 413;
+constexpr std::string_view kBearerPrefix = "Bearer ";
+constexpr const char* kJsonType = "application/json";
+
+Request Translate(const httplib::Request& in, std::string body) {
+    const std::string authorization = in.get_header_value("Authorization");
+    return {.method = in.method,
+            .path = in.path,
+            .query = {in.params.begin(), in.params.end()},
+            .body = std::move(body),
+            .bearer = authorization.starts_with(kBearerPrefix) ? authorization.substr(kBearerPrefix.size()) : "",
+            .idempotencyKey = in.get_header_value("Idempotency-Key"),
+            .host = in.get_header_value("Host")};
+}
+
+// The library's own limit does not cover chunked bodies. Sets the status when there is no body to be had.
+std::optional<std::string> ReadBody(const httplib::Request& in, const httplib::ContentReader& reader,
+                                    httplib::Response& out) {
+    std::string body;
+    if (!in.has_header("Content-Length") && !in.has_header("Transfer-Encoding"))
+        return body;
+
+    // The excess is read and dropped, since closing on unread data would reset the connection ahead of our answer.
+    size_t received = 0;
+    const bool complete = !in.is_multipart_form_data() && reader([&](const char* data, size_t length) {
+        received += length;
+        if (received <= kMaxBodyBytes)
+            body.append(data, length);
+        return received <= kMaxDrainedBytes;
+    });
+    if (complete && received <= kMaxBodyBytes)
+        return body;
+    out.status = received > kMaxBodyBytes ? kPayloadTooLarge : kBadRequest;
+    return std::nullopt;
+}
+
+// Promises a body and hangs up without it.
+void CutConnection(httplib::Response& out) {
+    out.set_content_provider(1, kJsonType, [](size_t, size_t, httplib::DataSink&) { return false; });
+}
+
+} // namespace
+
+LocalServer::LocalServer(Options options)
+    : service(options.database, std::move(options.config), std::move(options.clock)),
+      http(std::make_unique<httplib::Server>()) {
+    http->set_tcp_nodelay(true);
+    // An idle connection would hold its worker, and the shutdown, for seconds.
+    http->set_keep_alive_max_count(1);
+    http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkerThreads).release(); };
+    Route();
+    address = fmt::format("http://{}:{}", options.host, Bind(options));
+
+    listener = std::thread([this] { http->listen_after_bind(); });
+    // A stop that came before the loop had started would be missed.
+    while (!http->is_running())
+        std::this_thread::yield();
+}
+
+LocalServer::~LocalServer() {
+    http->stop();
+    listener.join();
+}
+
+void LocalServer::Route() {
+    http->Get(".*", [this](const httplib::Request& in, httplib::Response& out) { Answer(in, {}, out); });
+    http->Post(".*", [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& reader) {
+        if (std::optional<std::string> body = ReadBody(in, reader, out))
+            Answer(in, std::move(*body), out);
+    });
+}
+
+int LocalServer::Bind(const Options& options) {
+    // The library's defaults would let two servers share one port, and queue no more than five connections.
+    const auto bound = std::make_shared<socket_t>();
+    http->set_socket_options([bound](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        *bound = socket;
+    });
+
+    int port = options.port;
+    if (port == 0)
+        port = http->bind_to_any_port(options.host);
+    else if (!http->bind_to_port(options.host, port))
+        port = -1;
+    if (port < 0)
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
+    listen(*bound, SOMAXCONN);
+    return port;
+}
+
+void LocalServer::Answer(const httplib::Request& in, std::string body, httplib::Response& out) {
+    Request request = Translate(in, std::move(body));
+    const Faults due = Admit(request);
+    if (due.down)
+        return CutConnection(out);
+
+    request.refuse = due.refusedPaths.contains(std::string(Service::EndpointPath(request.path)));
+    const Response response = service.Serve(request);
+    std::this_thread::sleep_for(std::chrono::duration<double>(due.delaySeconds));
+    if (due.answersToLose > 0)
+        return CutConnection(out);
+
+    out.status = response.status;
+    out.set_content(response.body, kJsonType);
+}
+
+// Notes the request and returns the faults that it meets.
+Faults LocalServer::Admit(const Request& request) {
+    const std::scoped_lock lock(mutex);
+    if (journal.size() == kMaxJournalLength)
+        journal.erase(journal.begin());
+    journal.push_back(fmt::format("{} {}", request.method, Service::EndpointPath(request.path)));
+
+    Faults due = faults;
+    if (!faults.down && faults.answersToLose > 0)
+        --faults.answersToLose;
+    return due;
+}
+
+void LocalServer::EditFaults(const std::function<void(Faults&)>& edit) {
+    const std::scoped_lock lock(mutex);
+    edit(faults);
+}
+
+std::vector<std::string> LocalServer::TakeJournal() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(journal, {});
+}
+
+} // namespace kv::backend

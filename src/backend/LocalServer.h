@@ -1,0 +1,64 @@
+#pragma once
+
+#include "backend/Service.h"
+
+#include <set>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace kv::backend {
+
+// What tests can do to the server's traffic.
+struct Faults {
+    bool down = false;                  // every connection is cut before its request is served
+    int answersToLose = 0;              // so many of the next requests are committed, and their connections then cut
+    double delaySeconds = 0;            // between the commit and the answer
+    std::set<std::string> refusedPaths; // "/item"
+};
+
+// The service over HTTP, on threads of its own, for as long as this lives.
+class LocalServer {
+public:
+    struct Options {
+        std::filesystem::path database;
+        std::string host = "127.0.0.1";
+        int port = 0; // 0: any free one
+        Config config = Config::Default();
+        Clock clock;
+    };
+
+    // Is listening when it returns. Throws when the database cannot be opened or the port is taken.
+    explicit LocalServer(Options options);
+    ~LocalServer();
+
+    // "http://127.0.0.1:40123"
+    const std::string& Address() const { return address; }
+    Service& GetService() { return service; }
+
+    void EditFaults(const std::function<void(Faults&)>& edit);
+
+    // The latest requests since the last call, oldest first, as "GET /player".
+    std::vector<std::string> TakeJournal();
+
+private:
+    void Route();
+    int Bind(const Options& options);
+    void Answer(const httplib::Request& in, std::string body, httplib::Response& out);
+    Faults Admit(const Request& request);
+
+    Service service;
+    std::unique_ptr<httplib::Server> http;
+    std::string address;
+    std::thread listener;
+
+    std::mutex mutex; // guards the two below
+    Faults faults;
+    std::vector<std::string> journal;
+};
+
+} // namespace kv::backend

@@ -1,0 +1,216 @@
+#include "backend/Service.h"
+
+#include "backend/Calendar.h"
+#include "backend/rules/Rules.h"
+
+#include <spdlog/spdlog.h>
+
+#include <ctime>
+
+namespace kv::backend {
+namespace {
+
+constexpr int kStatusNormal = 1;
+constexpr int kStatusDuplicateLogin = 2;
+constexpr int64_t kAnswerLifetime = kWeek;
+constexpr size_t kMaxKeyLength = 128;
+
+constexpr std::string_view kBasePaths[] = {kReleaseBasePath, "/dev/qzt_deziro"};
+constexpr std::string_view kBoardPaths[] = {"/service/qzk/v4/global/board/", "/dev/qzk/v4/global/board/",
+                                            "/v4/global/board/"};
+
+// `act` carries the request out, or throws a Refusal. `report` then fills in the payload, refused or not.
+struct Endpoint {
+    std::string_view method;
+    std::string_view path;
+    void (*act)(Call&);
+    void (*report)(Call&);
+};
+
+constexpr Endpoint kEndpoints[] = {
+    {"POST", "/auth", LogIn, ReportAccount},
+    {"POST", "/regist", LinkLogin, nullptr},
+    {"GET", "/regist/user", FindLoginOwner, ReportLoginOwner},
+    {"GET", "/player", nullptr, ReportPlayer},
+    {"POST", "/player", StorePlayer, ReportPlayer},
+    {"GET", "/player/user", FindLoginOwner, ReportPlayerOfLogin},
+    {"POST", "/player/portrait", StorePortrait, ReportPlayer},
+    {"GET", "/inven", nullptr, ReportInventory},
+    {"POST", "/inven", StoreInventory, ReportInventory},
+    {"POST", "/item", ApplyItemAction, EchoItemAction},
+    {"GET", "/attend", nullptr, ReportAttendance},
+    {"POST", "/attend/daily", ClaimAttendance, ReportAttendance},
+    {"GET", "/treasure", nullptr, ReportTreasure},
+    {"POST", "/treasure/reward", ClaimTreasure, ReportTreasure},
+    {"GET", "/mission", nullptr, ReportMissions},
+    {"POST", "/mission/cnt", CountMission, ReportMissions},
+    {"POST", "/mission/reward", ClaimMission, ReportClaimedMission},
+    {"GET", "/inbox", nullptr, ReportInbox},
+    {"POST", "/inbox/consume", ClaimMail, ReportClaimedMail},
+    {"POST", "/inbox/apply", PostMail, ReportPostedMail},
+    {"GET", "/social/platform", nullptr, ReportPlatformFriends},
+    {"GET", "/social/random", nullptr, ReportRandomFriends},
+    {"GET", "/social/borrow", nullptr, ReportBorrows},
+    {"POST", "/social/borrow", CountBorrow, ReportBorrows},
+    {"GET", "/admin/event", nullptr, ReportEvents},
+    {"GET", "/admin/item", nullptr, ReportDisplayOverrides},
+    {"GET", "/admin/attend", nullptr, ReportAttendanceRewards},
+    {"GET", "/admin/promo", nullptr, ReportPromotions},
+};
+
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Response Failure(int status, const std::string& message) {
+    return {status, Dump({{"success", false}, {"message", message}})};
+}
+
+bool IsBoardRequest(const Request& request) {
+    return request.method == "GET" &&
+           std::ranges::any_of(kBoardPaths, [&](std::string_view path) { return request.path.starts_with(path); });
+}
+
+const Endpoint& FindEndpoint(const Request& request) {
+    const std::string_view path = Service::EndpointPath(request.path);
+    for (const Endpoint& endpoint : kEndpoints) {
+        if (endpoint.method == request.method && endpoint.path == path)
+            return endpoint;
+    }
+    throw BadRequest("no such endpoint", kNotFound);
+}
+
+Json ParseBody(const std::string& text) {
+    if (text.empty())
+        return Json::object();
+    Json body = Json::parse(text, nullptr, false);
+    if (!body.is_object())
+        throw BadRequest("the body is not a JSON object");
+    return body;
+}
+
+// Sets the call's account. Returns whether a later login has replaced the token.
+bool Authenticate(Call& call) {
+    SQLite::Statement token =
+        call.store.Query("SELECT account, replaced FROM token WHERE digest = ?", Digest(call.request.bearer));
+    if (!token.executeStep())
+        throw BadRequest("unknown token", kUnauthorized);
+    call.account = token.getColumn(0).getInt64();
+    return token.getColumn(1).getInt() != 0;
+}
+
+std::optional<std::string> RecallAnswer(Call& call) {
+    SQLite::Statement answer = call.store.Query("SELECT body FROM answer WHERE account = ? AND key = ?", call.account,
+                                                call.request.idempotencyKey);
+    if (!answer.executeStep())
+        return std::nullopt;
+    return answer.getColumn(0).getString();
+}
+
+void RememberAnswer(Call& call, const std::string& answer) {
+    call.store.Run("DELETE FROM answer WHERE given_at < ?", call.now - kAnswerLifetime);
+    call.store.Run("INSERT INTO answer VALUES (?, ?, ?, ?)", call.account, call.request.idempotencyKey, call.now,
+                   answer);
+}
+
+bool TryToAct(const Endpoint& endpoint, Call& call, Store::Transaction& transaction) {
+    try {
+        if (endpoint.act)
+            endpoint.act(call);
+        return true;
+    } catch (const Refusal&) {
+        transaction.UndoSoFar();
+        return false;
+    }
+}
+
+std::string Answer(const Endpoint& endpoint, Call& call, Store::Transaction& transaction) {
+    const bool isLogin = endpoint.act == LogIn; // its bearer is the platform's token, not one of ours
+    const bool isWrite = endpoint.method == "POST" && !isLogin;
+    const bool tokenReplaced = !isLogin && Authenticate(call);
+    const bool isKeyed = isWrite && !call.request.idempotencyKey.empty();
+
+    if (isKeyed) {
+        if (std::optional<std::string> earlier = RecallAnswer(call))
+            return *earlier;
+    }
+
+    const bool lockedOut = isWrite && tokenReplaced;
+    call.answer["success"] = false;
+    call.answer["status"] = lockedOut && endpoint.act == ApplyItemAction ? kStatusDuplicateLogin : kStatusNormal;
+    call.succeeded = !lockedOut && !call.request.refuse && TryToAct(endpoint, call, transaction);
+    call.answer["success"] = call.succeeded;
+    if (endpoint.report)
+        endpoint.report(call);
+
+    std::string answer = Dump(call.answer);
+    if (isKeyed && !lockedOut)
+        RememberAnswer(call, answer);
+    return answer;
+}
+
+} // namespace
+
+Service::Service(const std::filesystem::path& database, Config config, Clock clock)
+    : store(std::make_unique<Store>(database)), config(std::move(config)), clock(std::move(clock)) {}
+
+Service::~Service() = default;
+
+Response Service::Serve(const Request& request) {
+    const std::scoped_lock lock(mutex);
+    try {
+        if (IsBoardRequest(request))
+            return {kOk, Dump(BoardAnswer(config.board, request.host))};
+
+        const Endpoint& endpoint = FindEndpoint(request);
+        if (request.idempotencyKey.size() > kMaxKeyLength)
+            throw BadRequest("the idempotency key is too long");
+        Call call{*store, config, request, ParseBody(request.body), clock ? clock() : std::time(nullptr)};
+        Store::Transaction transaction(*store);
+        std::string answer = Answer(endpoint, call, transaction);
+        transaction.Commit();
+        return {kOk, std::move(answer)};
+    } catch (const BadRequest& error) {
+        return Failure(error.status, error.what());
+    } catch (const SQLite::Exception& error) {
+        spdlog::error("The server's database failed: {}", error.what());
+        return Failure(kInternalError, "storage failure");
+    }
+}
+
+std::string_view Service::EndpointPath(std::string_view path) {
+    for (const std::string_view base : kBasePaths) {
+        if (path.starts_with(base))
+            return path.substr(base.size());
+    }
+    return path;
+}
+
+void Service::EditConfig(const std::function<void(Config&)>& edit) {
+    const std::scoped_lock lock(mutex);
+    edit(config);
+}
+
+void Service::EditPlayer(int64_t account, const std::function<void(Player&)>& edit) {
+    const std::scoped_lock lock(mutex);
+    Player player = store->LoadPlayer(account);
+    edit(player);
+    store->SavePlayer(account, player);
+}
+
+void Service::SetHolding(int64_t account, const Row& holding) {
+    const std::scoped_lock lock(mutex);
+    store->SaveHolding(account, holding);
+}
+
+Player Service::GetPlayer(int64_t account) {
+    const std::scoped_lock lock(mutex);
+    return store->LoadPlayer(account);
+}
+
+std::vector<Row> Service::GetHoldings(int64_t account) {
+    const std::scoped_lock lock(mutex);
+    return store->LoadHoldings(account);
+}
+
+} // namespace kv::backend

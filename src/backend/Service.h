@@ -1,0 +1,60 @@
+#pragma once
+
+#include "backend/Config.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace kv::backend {
+
+class Store;
+
+struct Request {
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string> query;
+    std::string body;
+    std::string bearer;
+    std::string idempotencyKey;
+    std::string host;    // as the client addressed this server
+    bool refuse = false; // a fault for tests: answer as if the rules had said no
+};
+
+struct Response {
+    int status = 0;
+    std::string body;
+};
+
+// Seconds since 1970 UTC. Called on the thread that serves a request.
+using Clock = std::function<int64_t()>;
+
+// The status board and the game server, without their sockets. Any thread may call it; requests are served one at a
+// time, each in one transaction that is on disk before its answer is returned.
+class Service {
+public:
+    // Without a clock it follows the system's.
+    Service(const std::filesystem::path& database, Config config, Clock clock = {});
+    ~Service();
+
+    Response Serve(const Request& request);
+
+    // The path without the game server's base path in front of it.
+    static std::string_view EndpointPath(std::string_view path);
+
+    // For tests and tools; none of these can be reached over HTTP.
+    void EditConfig(const std::function<void(Config&)>& edit);
+    void EditPlayer(int64_t account, const std::function<void(Player&)>& edit);
+    void SetHolding(int64_t account, const Row& holding);
+    Player GetPlayer(int64_t account);
+    std::vector<Row> GetHoldings(int64_t account);
+
+private:
+    std::mutex mutex;
+    std::unique_ptr<Store> store;
+    Config config;
+    Clock clock;
+};
+
+} // namespace kv::backend

@@ -1,0 +1,142 @@
+#include "backend/Store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kv::backend {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+// Instants are seconds since 1970, days are game days, and no token is kept but as its digest.
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS account (
+    idx INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL DEFAULT '', created_at INTEGER NOT NULL,
+    signed INTEGER NOT NULL DEFAULT 0, portrait INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 0,
+    exp INTEGER NOT NULL DEFAULT 0, grade INTEGER NOT NULL DEFAULT 0, gold INTEGER NOT NULL DEFAULT 0,
+    gem INTEGER NOT NULL DEFAULT 0, wave INTEGER NOT NULL DEFAULT 0,
+    challenge1 INTEGER NOT NULL DEFAULT 0, challenge2 INTEGER NOT NULL DEFAULT 0,
+    challenge3 INTEGER NOT NULL DEFAULT 0, challenge4 INTEGER NOT NULL DEFAULT 0,
+    challenge5 INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS login (
+    platform TEXT NOT NULL, digest TEXT NOT NULL, account INTEGER NOT NULL, PRIMARY KEY (platform, digest));
+CREATE INDEX IF NOT EXISTS login_by_account ON login (account);
+CREATE TABLE IF NOT EXISTS token (
+    digest TEXT PRIMARY KEY, account INTEGER NOT NULL, replaced INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS token_by_account ON token (account, replaced);
+CREATE TABLE IF NOT EXISTS holding (
+    account INTEGER, kind INTEGER, id INTEGER, sub_id INTEGER, quantity INTEGER, level INTEGER, excluded INTEGER,
+    PRIMARY KEY (account, kind, id, sub_id)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS answer (
+    account INTEGER, key TEXT, given_at INTEGER, body TEXT, PRIMARY KEY (account, key));
+CREATE INDEX IF NOT EXISTS answer_by_age ON answer (given_at);
+CREATE TABLE IF NOT EXISTS claim (
+    idx INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER, action INTEGER, subject INTEGER, detail INTEGER,
+    UNIQUE (account, action, subject));
+CREATE TABLE IF NOT EXISTS attendance (account INTEGER PRIMARY KEY, slot INTEGER, claimed_day INTEGER);
+CREATE TABLE IF NOT EXISTS mission (
+    account INTEGER, number INTEGER, day INTEGER, count INTEGER, rewarded INTEGER, PRIMARY KEY (account, number));
+CREATE TABLE IF NOT EXISTS treasure (account INTEGER PRIMARY KEY, started_at INTEGER, stage INTEGER);
+CREATE TABLE IF NOT EXISTS mail (
+    idx INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER, title_id INTEGER, expires_at INTEGER,
+    kind INTEGER, id INTEGER, sub_id INTEGER, quantity INTEGER, level INTEGER);
+CREATE INDEX IF NOT EXISTS mail_by_account ON mail (account);
+CREATE TABLE IF NOT EXISTS borrow (account INTEGER PRIMARY KEY, day INTEGER, count INTEGER, points INTEGER);
+)sql";
+
+// SQLite gives its journals the permissions of the database itself.
+const std::filesystem::path& CreatePrivately(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor >= 0)
+        close(descriptor);
+    return file;
+}
+
+Row ReadHolding(SQLite::Statement& row) {
+    return {.kind = static_cast<Kind>(row.getColumn("kind").getInt()),
+            .id = row.getColumn("id").getInt(),
+            .subId = row.getColumn("sub_id").getInt(),
+            .quantity = row.getColumn("quantity").getInt(),
+            .level = row.getColumn("level").getInt(),
+            .exclude = row.getColumn("excluded").getInt()};
+}
+
+} // namespace
+
+Store::Transaction::Transaction(Store& store) : database(store.database) {
+    database.exec("BEGIN IMMEDIATE; SAVEPOINT start");
+}
+
+Store::Transaction::~Transaction() {
+    if (!committed)
+        database.tryExec("ROLLBACK");
+}
+
+void Store::Transaction::UndoSoFar() {
+    database.exec("ROLLBACK TO start");
+}
+
+void Store::Transaction::Commit() {
+    database.exec("COMMIT");
+    committed = true;
+}
+
+Store::Store(const std::filesystem::path& file) try
+    : database(CreatePrivately(file).string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
+    database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    Transaction transaction(*this);
+    database.exec(kSchema);
+    transaction.Commit();
+} catch (const SQLite::Exception& error) {
+    throw std::runtime_error(file.string() + ": " + error.what());
+}
+
+Player Store::LoadPlayer(int64_t account) {
+    SQLite::Statement row = Query("SELECT signed, portrait, level, exp, grade, gold, gem, wave, challenge1, "
+                                  "challenge2, challenge3, challenge4, challenge5 FROM account WHERE idx = ?",
+                                  account);
+    if (!row.executeStep())
+        return {};
+    int column = 0;
+    const auto next = [&] { return row.getColumn(column++).getInt64(); };
+    return {
+        next() != 0, next(), next(), next(), next(), next(), next(), next(), {next(), next(), next(), next(), next()}};
+}
+
+void Store::SavePlayer(int64_t account, const Player& player) {
+    const auto& challenges = player.challenges;
+    Run("UPDATE account SET signed = ?, portrait = ?, level = ?, exp = ?, grade = ?, gold = ?, gem = ?, wave = ?, "
+        "challenge1 = ?, challenge2 = ?, challenge3 = ?, challenge4 = ?, challenge5 = ? WHERE idx = ?",
+        player.isSigned, player.portrait, player.level, player.exp, player.grade, player.gold, player.gem, player.wave,
+        challenges[0], challenges[1], challenges[2], challenges[3], challenges[4], account);
+}
+
+std::vector<Row> Store::LoadHoldings(int64_t account) {
+    SQLite::Statement row =
+        Query("SELECT * FROM holding WHERE account = ? ORDER BY iif(kind = ?, ?, kind), id, kind, sub_id", account,
+              Kind::Cannonball, Kind::Cannon);
+    std::vector<Row> holdings;
+    while (row.executeStep())
+        holdings.push_back(ReadHolding(row));
+    return holdings;
+}
+
+std::optional<Row> Store::FindHolding(int64_t account, Kind kind, int32_t id, int32_t subId) {
+    SQLite::Statement row = Query("SELECT * FROM holding WHERE account = ? AND kind = ? AND id = ? AND sub_id = ?",
+                                  account, kind, id, subId);
+    if (!row.executeStep())
+        return std::nullopt;
+    return ReadHolding(row);
+}
+
+void Store::SaveHolding(int64_t account, const Row& holding) {
+    Run("REPLACE INTO holding VALUES (?, ?, ?, ?, ?, ?, ?)", account, holding.kind, holding.id, holding.subId,
+        holding.quantity, holding.level, holding.exclude == 1);
+}
+
+void Store::DeleteHolding(int64_t account, const Row& holding) {
+    Run("DELETE FROM holding WHERE account = ? AND kind = ? AND id = ? AND sub_id = ?", account, holding.kind,
+        holding.id, holding.subId);
+}
+
+} // namespace kv::backend

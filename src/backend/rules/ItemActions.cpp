@@ -1,0 +1,164 @@
+#include "backend/rules/Rules.h"
+
+#include <algorithm>
+
+namespace kv::backend {
+namespace {
+
+int32_t SaturatedSum(int32_t a, int32_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
+}
+
+// The game has dropped its baseline by the time it sends one of these, so it could never send it again.
+bool IsStageReport(Action action) {
+    using enum Action;
+    constexpr Action kReports[] = {StageClear, GameOver, StageOut, ChallengeOver, StageManage, StageShop, LevelUp};
+    return std::ranges::find(kReports, action) != std::end(kReports);
+}
+
+// Applies the rows of one action to one account. Capacities and prices are the game's business, not ours.
+class Change {
+public:
+    Change(Call& call, Action action) : call(call), action(action), player(call.store.LoadPlayer(call.account)) {}
+
+    void Apply(const Row& row) {
+        switch (row.kind) {
+        case Kind::Level: player.level += row.quantity; break;
+        case Kind::Exp: player.exp += row.quantity; break;
+        case Kind::Gold: player.gold += row.quantity; break;
+        case Kind::Gem: player.gem += row.quantity; break;
+        case Kind::Wave: player.wave += row.quantity; break;
+        case Kind::Grade: player.grade += row.quantity; break;
+        case Kind::Challenge: ApplyChallenge(row); break;
+        case Kind::Knight:
+        case Kind::Gun:
+        case Kind::Hero: ApplyUnit(row); break;
+        case Kind::Cannon: ApplyCannon(row); break;
+        case Kind::Cannonball: ApplyCannonball(row); break;
+        case Kind::Coupon: ApplyCoupon(row); break;
+        case Kind::AutoEquip:
+        case Kind::KnightId:
+        case Kind::GunId:
+        case Kind::HeroId: break; // these only describe the rows beside them
+        }
+    }
+
+    // Gains and costs may come in any order, so only their sum is judged.
+    void Settle() {
+        Demand(player.gold >= 0 && player.gem >= 0);
+        for (int64_t* wide : {&player.exp, &player.gold})
+            *wide = std::max<int64_t>(*wide, 0);
+        for (int64_t* narrow : {&player.level, &player.gem, &player.wave, &player.grade})
+            *narrow = std::clamp<int64_t>(*narrow, 0, INT32_MAX);
+        for (int64_t& record : player.challenges)
+            record = std::clamp<int64_t>(record, 0, INT32_MAX);
+        call.store.SavePlayer(call.account, player);
+    }
+
+private:
+    void Demand(bool condition) const { RefuseUnless(condition || IsStageReport(action)); }
+
+    std::optional<Row> Find(Kind kind, int32_t id, int32_t subId = 0) {
+        return call.store.FindHolding(call.account, kind, id, subId);
+    }
+
+    void Save(const Row& holding) { call.store.SaveHolding(call.account, holding); }
+
+    void ApplyChallenge(const Row& row) {
+        if (row.id < 0 || row.id >= std::ssize(player.challenges))
+            throw BadRequest("no such challenge record");
+        player.challenges[row.id] += row.quantity;
+    }
+
+    void ApplyUnit(const Row& row) {
+        const std::optional<Row> owned = Find(row.kind, row.id);
+        Row unit = owned.value_or(Row{row.kind, row.id});
+        unit.quantity = SaturatedSum(unit.quantity, row.quantity);
+
+        const bool isHero = row.kind == Kind::Hero;
+        if (isHero && action == Action::HeroPurchase)
+            Demand(!owned);
+        if (isHero && action == Action::HeroUpgrade) {
+            Demand(owned.has_value());
+            unit.level = SaturatedSum(unit.level, 1);
+        }
+        // Other actions carry whatever flag the game's simulation left in the row.
+        if (action == Action::GunExclude || action == Action::HeroExclude) {
+            Demand(owned.has_value());
+            unit.exclude = row.exclude;
+        }
+        Save(unit);
+    }
+
+    void ApplyCannon(const Row& row) {
+        const std::optional<Row> owned = Find(Kind::Cannon, row.id);
+        if (action == Action::CannonPurchase) {
+            RefuseUnless(!owned);
+            Save({.kind = Kind::Cannon, .id = row.id, .quantity = 1, .level = 1});
+        } else if (action == Action::CannonUpgrade) {
+            Upgrade(owned, row.level);
+        }
+    }
+
+    void ApplyCannonball(const Row& row) {
+        const std::optional<Row> owned = Find(Kind::Cannonball, row.id, row.subId);
+        if (action == Action::CannonPurchase || action == Action::CannonballPurchase) {
+            RefuseUnless(!owned && (action == Action::CannonPurchase || Find(Kind::Cannon, row.id)));
+            Save({.kind = Kind::Cannonball, .id = row.id, .subId = row.subId, .quantity = 1});
+        } else if (action == Action::CannonballUpgrade) {
+            Upgrade(owned, 1);
+        }
+    }
+
+    void Upgrade(std::optional<Row> owned, int32_t levels) {
+        if (!owned)
+            throw Refusal();
+        owned->level = SaturatedSum(owned->level, levels);
+        Save(*owned);
+    }
+
+    void ApplyCoupon(const Row& row) {
+        Row coupons = Find(Kind::Coupon, row.id, row.subId).value_or(Row{Kind::Coupon, row.id, row.subId});
+        coupons.quantity = SaturatedSum(coupons.quantity, row.quantity);
+        Demand(coupons.quantity >= 0);
+        if (coupons.quantity > 0)
+            Save(coupons);
+        else
+            call.store.DeleteHolding(call.account, coupons);
+    }
+
+    Call& call;
+    Action action;
+    Player player;
+};
+
+void CompleteClaim(Call& call, Action action, const std::vector<Row>& rows) {
+    switch (action) {
+    case Action::AttendanceReward: CompleteAttendance(call); break;
+    case Action::MissionReward: CompleteMission(call); break;
+    case Action::TreasureReward: CompleteTreasure(call); break;
+    case Action::MailReward: CompleteMail(call, rows); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void ApplyItemAction(Call& call) {
+    const auto action = static_cast<Action>(ReadInt32(call.body, "action"));
+    const std::vector<Row> rows = ReadRows(call.body, "items");
+
+    CompleteClaim(call, action, rows);
+    Change change(call, action);
+    for (const Row& row : rows)
+        change.Apply(row);
+    change.Settle();
+}
+
+// The game adds what it hears, so it hears the changes and never the totals.
+void EchoItemAction(Call& call) {
+    call.answer["action"] = ReadInt32(call.body, "action");
+    call.answer["items"] = WriteRows(ReadRows(call.body, "items"));
+}
+
+} // namespace kv::backend
