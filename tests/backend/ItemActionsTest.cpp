@@ -1,0 +1,92 @@
+#include "backend/ServiceFixture.h"
+
+namespace kv::backend {
+namespace {
+
+using ItemActions = ServiceTest;
+using testing::Contains;
+
+constexpr Row kHero = {Kind::Hero, 50001, 0, 1};
+constexpr Row kCannon = {Kind::Cannon, 2, 0, 1, 0, 1};
+constexpr Row kBall = {Kind::Cannonball, 2, 0, 1};
+
+TEST_F(ItemActions, AStageReportIsNettedFlooredAndEchoedAsSent) {
+    const Json report = ItemBody(600, {Gems(-25),
+                                       {Kind::Level, 0, 0, 2},
+                                       {Kind::Exp, 0, 0, 70},
+                                       {Kind::Wave, 0, 0, 1},
+                                       Gold(-1100),
+                                       Gold(300),
+                                       {Kind::Challenge, 2, 0, 3},
+                                       {Kind::KnightId, 10002, 0, 1},
+                                       {Kind::Knight, 10002, 0, 1}});
+    const Json answer = Post("/item", report);
+    EXPECT_EQ(answer["success"], true);
+    EXPECT_EQ(answer["action"], 600);
+    EXPECT_EQ(answer["items"], report["items"]);
+    EXPECT_EQ(Record(), (Player{true, 0, 3, 70, 0, 200, 0, 1, {1, 1, 4, 1, 1}}));
+    EXPECT_EQ(Holdings(), (std::vector<Row>{{Kind::Knight, 10002, 0, 1}, {Kind::Gun, 10001, 0, 1}}));
+}
+
+TEST_F(ItemActions, LevelsAndExclusionChangeOnlyUnderTheirOwnActions) {
+    ASSERT_TRUE(Confirms(1000, {{Kind::Hero, 50001, 0, 1, 0, 3, 1}}));
+    EXPECT_THAT(Holdings(), Contains(kHero));
+    ASSERT_TRUE(Confirms(1020, {{Kind::Hero, 50001, 0, 0, 0, 0, 1}}));
+    ASSERT_TRUE(Confirms(1010, {{Kind::Hero, 50001, 0, 0, 0, 1, 0}}));
+    EXPECT_THAT(Holdings(), Contains(Row{Kind::Hero, 50001, 0, 1, 0, 1, 1}));
+
+    ASSERT_TRUE(Confirms(910, {{Kind::Gun, 10001, 0, 0, 0, 0, 1}}));
+    ASSERT_TRUE(Confirms(920, {{Kind::Gun, 10001, 0, 1, 0, 0, 0}}));
+    EXPECT_THAT(Holdings(), Contains(Row{Kind::Gun, 10001, 0, 2, 0, 0, 1}));
+}
+
+TEST_F(ItemActions, CannonsAndBallsAreBoughtAndUpgradedBySlot) {
+    service->SetHolding(account, {Kind::Coupon, 1, 1, 1});
+    ASSERT_TRUE(Confirms(1100, {kCannon, kBall, Gold(-100)}));
+    ASSERT_TRUE(Confirms(1130, {{Kind::Cannon, 2, 0, 0, 0, 2}}));
+    ASSERT_TRUE(Confirms(1110, {{Kind::Cannonball, 2, 1, 1}}));
+    ASSERT_TRUE(Confirms(1120, {{Kind::Cannonball, 2, 1, 0, 0, 1}, {Kind::Coupon, 1, 1, -1}}));
+    EXPECT_EQ(Holdings(),
+              (std::vector<Row>{
+                  {Kind::Gun, 10001, 0, 1}, {Kind::Cannon, 2, 0, 1, 0, 3}, kBall, {Kind::Cannonball, 2, 1, 1, 0, 1}}));
+}
+
+TEST_F(ItemActions, ARefusedPurchaseAppliesNoneOfItsRows) {
+    ASSERT_TRUE(Confirms(1000, {kHero}));
+    ASSERT_TRUE(Confirms(1100, {kCannon, kBall}));
+    const Row knight = {Kind::Knight, 10001, 0, 1};
+    const std::pair<int, std::vector<Row>> cases[] = {
+        {800, {knight, Gold(-1001)}},
+        {800, {knight, Gems(-11)}},
+        {1010, {{Kind::Hero, 50001, 0, 0, 0, 1}, {Kind::Coupon, 2, 1, -1}}},
+        {1000, {Gold(-1), kHero}},
+        {1010, {{Kind::Hero, 50002, 0, 0, 0, 1}, Gems(-1)}},
+        {1100, {kCannon, kBall, Gold(-1)}},
+        {1110, {kBall, Gold(-1)}},
+        {1110, {{Kind::Cannonball, 3, 0, 1}}},
+        {1120, {{Kind::Cannonball, 2, 1, 0, 0, 1}}},
+        {1130, {{Kind::Cannon, 3, 0, 0, 0, 1}}},
+        {200, {Gold(1)}},
+        {300, {Gold(1)}},
+        {400, {Gold(1)}},
+        {2000, {Gold(1000)}},
+    };
+    const Player record = Record();
+    const std::vector<Row> holdings = Holdings();
+    for (const auto& [action, rows] : cases)
+        EXPECT_FALSE(Confirms(action, rows)) << ItemBody(action, rows);
+    EXPECT_EQ(Record(), record);
+    EXPECT_EQ(Holdings(), holdings);
+}
+
+TEST_F(ItemActions, ARepeatedKeyCountsOnceAndARepeatedBodyTwice) {
+    const Json purchase = ItemBody(800, {Gold(-400)});
+    const Json first = Post("/item", purchase, "one");
+    Post("/item", purchase, "two");
+    Restart();
+    EXPECT_EQ(Post("/item", purchase, "one"), first);
+    EXPECT_EQ(Record().gold, 200);
+}
+
+} // namespace
+} // namespace kv::backend

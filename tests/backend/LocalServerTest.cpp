@@ -1,0 +1,137 @@
+#include "backend/LocalServer.h"
+
+#include "backend/ServiceFixture.h"
+
+#include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <random>
+
+namespace kv::backend {
+namespace {
+
+constexpr const char* kJsonType = "application/json";
+
+std::string SignUp(const std::string& address, const std::string& identity) {
+    httplib::Client client(address);
+    client.set_bearer_token_auth(identity);
+    const std::string token = Json::parse(client.Post("/auth", kGuestLogin.dump(), kJsonType)->body)["token"];
+    client.set_bearer_token_auth(token);
+    client.Post("/player", kNewPlayer.dump(), kJsonType);
+    return token;
+}
+
+// The server's own program, on a free port.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& database) {
+        const std::string program =
+            std::filesystem::canonical("/proc/self/exe").parent_path() / "../bin/knight-volley-server";
+        const char* arguments[] = {program.c_str(), "--db", database.c_str(), "--listen", "127.0.0.1:0", nullptr};
+        int ends[2] = {};
+        EXPECT_EQ(pipe(ends), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        const int failure =
+            posix_spawn(&id, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+
+        std::string greeting;
+        for (char letter = 0; read(ends[0], &letter, 1) == 1 && letter != '\n';)
+            greeting += letter;
+        close(ends[0]);
+        if (failure != 0)
+            throw std::runtime_error("cannot start " + program);
+        address = greeting.substr(greeting.rfind(' ') + 1);
+    }
+
+    ~ServerProcess() {
+        kill(id, SIGKILL);
+        waitpid(id, nullptr, 0);
+    }
+
+    std::string address;
+
+private:
+    pid_t id = 0;
+};
+
+TEST(LocalServerTest, ABodyOverTheLimitIsTurnedAwayEvenInChunks) {
+    const ScratchFolder folder;
+    LocalServer server({.database = folder.path / "server.db"});
+    httplib::Client client(server.Address());
+    client.set_bearer_token_auth(SignUp(server.Address(), "guest"));
+
+    const std::string padded = ItemBody(800, {Gold(-1)}).dump() + std::string(1 << 20, ' ');
+    EXPECT_EQ(client.Post("/item", padded, kJsonType)->status, 413);
+    const auto inChunks = [&](size_t, httplib::DataSink& sink) {
+        sink.write(padded.data(), padded.size());
+        sink.done();
+        return true;
+    };
+    EXPECT_EQ(client.Post("/item", inChunks, kJsonType)->status, 413);
+    EXPECT_EQ(server.GetService().GetPlayer(1).gold, 1000);
+}
+
+TEST(LocalServerTest, ATakenPortIsAnError) {
+    const ScratchFolder folder;
+    const LocalServer first({.database = folder.path / "first.db"});
+    const int port = std::stoi(first.Address().substr(first.Address().rfind(':') + 1));
+    EXPECT_THROW(LocalServer({.database = folder.path / "second.db", .port = port}), std::runtime_error);
+}
+
+// Each buyer sends one purchase after another and, like the game, resends the one that got no answer.
+TEST(LocalServerTest, KilledUnderLoadItLosesNothingThatItAnsweredAndCountsNothingTwice) {
+    constexpr int kKills = 12;
+    struct Buyer {
+        std::string token;
+        int answered = 0;
+    };
+    const auto buy = [](const std::string& address, Buyer& buyer) {
+        httplib::Client client(address);
+        client.set_bearer_token_auth(buyer.token);
+        const auto answer = client.Post("/item", {{"Idempotency-Key", std::to_string(buyer.answered)}},
+                                        ItemBody(520, {Gems(1), {Kind::Gun, 10001, 0, 1}}).dump(), kJsonType);
+        const bool confirmed = answer && answer->status == 200;
+        buyer.answered += confirmed ? 1 : 0;
+        return confirmed;
+    };
+
+    std::signal(SIGPIPE, SIG_IGN);
+    const ScratchFolder folder;
+    const std::filesystem::path database = folder.path / "server.db";
+    std::optional<ServerProcess> server(database);
+    std::vector<Buyer> buyers;
+    for (const char* identity : {"a", "b", "c"})
+        buyers.push_back({SignUp(server->address, identity)});
+
+    std::minstd_rand random(1);
+    for (int kill = 0; kill < kKills; ++kill) {
+        std::vector<std::jthread> load;
+        for (Buyer& buyer : buyers) {
+            load.emplace_back([&, address = server->address] {
+                while (buy(address, buyer)) {
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 40'000));
+        server.reset();
+        load.clear();
+        server.emplace(database);
+    }
+
+    for (Buyer& buyer : buyers)
+        ASSERT_TRUE(buy(server->address, buyer));
+    server.reset();
+    Service service(database, Config::Default());
+    for (int i = 0; i < std::ssize(buyers); ++i) {
+        EXPECT_EQ(service.GetPlayer(i + 1).gem, 10 + buyers[i].answered);
+        EXPECT_EQ(service.GetHoldings(i + 1).at(0).quantity, 1 + buyers[i].answered);
+    }
+}
+
+} // namespace
+} // namespace kv::backend
