@@ -1,0 +1,221 @@
+#pragma once
+
+#include "engine/scene/FieldTypes.h"
+
+#include <map>
+#include <tuple>
+
+// Each component class has one table, in its .cpp, of what can be reached by name: by scene files, the event bus,
+// buttons and playtest. A class inherits the table of its base.
+//
+//     COMPONENT(Gate, FIELD(hinge), METHOD(EVENT_HORN), ROUTINE(OPEN_STATE), PROBE(isOpen, self.IsOpen()))
+//
+// A class that spans several files adds to its table from each: COMPONENT_SECTION(Gate, Locks, FIELD(bolt)).
+
+namespace kv {
+
+struct FieldOps {
+    void (*load)(void* field, const Data&, Linker&);
+    bool (*bind)(void* field, Node&, const Data& place); // null unless the field holds references
+    void (*copy)(const void* from, void* to, const Remap&);
+    std::string (*print)(const void* field);
+};
+
+struct FieldInfo {
+    const FieldOps* ops;
+    void* (*address)(Component&);
+};
+
+enum class CallResult { Done, WrongCount, WrongType };
+
+struct MethodInfo {
+    MethodKey key;
+    size_t parameterCount;
+    CallResult (*call)(Component&, const Arguments&); // starts a routine; errors pass to the caller
+    Arguments (*readArguments)(const Data& list);
+};
+
+class ClassInfo {
+public:
+    using Probe = std::string (*)(Component&);
+
+    ClassInfo(std::string name, const ClassInfo* base);
+
+    template <class T>
+    static ClassInfo Describe(std::string name);
+
+    static const ClassInfo* Find(std::string_view name);
+    static std::vector<const ClassInfo*> All();
+
+    bool IsA(const ClassInfo& other) const { return this == &other || (base && base->IsA(other)); }
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    const MethodInfo* FindMethod(std::string_view methodName) const;
+
+    // The value of a field or probe as text; none for an unknown name.
+    std::optional<std::string> Print(Component& component, std::string_view member) const;
+
+    std::unique_ptr<Component> Make() const;
+    void Forget(Component& component) const;
+    std::vector<Component*> Instances() const; // those of derived classes and of templates included
+    void CopyFields(Component& from, Component& to, const Remap& remap) const;
+
+    void Register() const;
+
+    std::string name;
+    const ClassInfo* base;
+    std::unique_ptr<Component> (*factory)() = nullptr;
+    std::array<bool, 3> overridesHook{};
+    std::map<std::string, FieldInfo, std::less<>> fields;
+    std::map<std::string, MethodInfo, std::less<>> methods;
+    std::map<std::string, Probe, std::less<>> probes;
+
+private:
+    mutable std::vector<Component*> instances;
+};
+
+// The name under which a class table lists a method; empty when none does.
+std::string HandlerName(Ref<Object> target, MethodKey key);
+
+// "ON_CLICK_BUY(2)"
+template <class... Args>
+std::string HandlerName(const Callback<Args...>& callback) {
+    return HandlerName(callback.target, callback.key) + callback.label;
+}
+
+namespace detail {
+
+template <class T>
+constexpr FieldOps MakeFieldOps() {
+    FieldOps ops{};
+    ops.load = [](void* field, const Data& data, Linker& linker) {
+        FieldType<T>::Load(*static_cast<T*>(field), data, linker);
+    };
+    if constexpr (Bindable<T>) {
+        ops.bind = [](void* field, Node& node, const Data& place) {
+            return FieldType<T>::Bind(*static_cast<T*>(field), node, place);
+        };
+    }
+    ops.copy = [](const void* from, void* to, const Remap& remap) {
+        FieldType<T>::Redirect(*static_cast<T*>(to) = *static_cast<const T*>(from), remap);
+    };
+    ops.print = [](const void* field) { return FieldType<T>::Print(*static_cast<const T*>(field)); };
+    return ops;
+}
+
+template <class T>
+inline constexpr FieldOps kFieldOps = MakeFieldOps<T>();
+
+template <class T>
+Value ReadArgument(const Data& data) {
+    if constexpr (requires(T& value) { Read(data, value); })
+        return data.As<T>();
+    else
+        data.Fail("this argument cannot be given in a file");
+}
+
+template <class Result, class... Parameters>
+struct Signature {
+    static Arguments ReadArguments([[maybe_unused]] const Data& list) {
+        [[maybe_unused]] size_t next = 0;
+        return {ReadArgument<Parameters>(list.items[next++])...};
+    }
+
+    template <class Self, auto Method, size_t... I>
+    static CallResult Call(Component& component, const Arguments& arguments, std::index_sequence<I...>) {
+        if (arguments.size() != sizeof...(I))
+            return CallResult::WrongCount;
+        return [&](std::optional<Parameters>... values) {
+            if (!(values && ...))
+                return CallResult::WrongType;
+            if constexpr (std::is_same_v<Result, Routine>)
+                component.StartRoutine((static_cast<Self&>(component).*Method)(*values...), Method);
+            else
+                (static_cast<Self&>(component).*Method)(*values...);
+            return CallResult::Done;
+        }(FromValue<Parameters>(arguments[I])...);
+    }
+
+    template <class Self, auto Method>
+    static MethodInfo Describe() {
+        const auto call = [](Component& component, const Arguments& arguments) {
+            return Call<Self, Method>(component, arguments, std::index_sequence_for<Parameters...>());
+        };
+        return {Method, sizeof...(Parameters), call, &ReadArguments};
+    }
+};
+
+template <class Result, class Class, class... Parameters>
+Signature<Result, std::remove_cvref_t<Parameters>...> SignatureOf(Result (Class::*)(Parameters...));
+template <class Result, class Class, class... Parameters>
+Signature<Result, std::remove_cvref_t<Parameters>...> SignatureOf(Result (Class::*)(Parameters...) const);
+
+template <class T>
+std::string PrintValue(const T& value) {
+    return FieldType<T>::Print(value);
+}
+
+template <class Self, class Section>
+bool RegisterMembers() {
+    auto& table = const_cast<ClassInfo&>(Self::StaticClass());
+    ClassMembers<Section>::AddTo(table);
+    table.Register();
+    return true;
+}
+
+template <class Pointer>
+concept InheritedHook = std::is_same_v<Pointer, void (Component::*)()>;
+
+} // namespace detail
+
+template <class T>
+ClassInfo ClassInfo::Describe(std::string name) {
+    ClassInfo info(std::move(name), &T::Base::StaticClass());
+    if constexpr (!std::is_abstract_v<T>)
+        info.factory = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    // A hook that cannot be named from here is a private override.
+    info.overridesHook = {!requires {requires detail::InheritedHook<decltype(&T::OnStep)>;
+}
+, !requires { requires detail::InheritedHook<decltype(&T::OnFrame)>; },
+    !requires { requires detail::InheritedHook<decltype(&T::OnLateFrame)>; }
+}; // namespace kv
+return info;
+}
+
+} // namespace kv
+
+// The table macros stand directly in namespace kv.
+#define COMPONENT_SECTION(Name, Section, ...)                                                                          \
+    struct Name##Section##Members;                                                                                     \
+    template <>                                                                                                        \
+    struct ClassMembers<Name##Section##Members> {                                                                      \
+        using Self = Name;                                                                                             \
+        static void AddTo([[maybe_unused]] ClassInfo& table) {                                                         \
+            __VA_ARGS__;                                                                                               \
+        }                                                                                                              \
+    };                                                                                                                 \
+    [[maybe_unused]] static const bool registered##Name##Section =                                                     \
+        detail::RegisterMembers<Name, Name##Section##Members>();
+
+#define COMPONENT(Name, ...)                                                                                           \
+    const ClassInfo& Name::StaticClass() {                                                                             \
+        static ClassInfo info = ClassInfo::Describe<Name>(#Name);                                                      \
+        return info;                                                                                                   \
+    }                                                                                                                  \
+    COMPONENT_SECTION(Name, Own, __VA_ARGS__)
+
+// Set from scene files, copied by Instantiate, readable by playtest.
+#define FIELD(name) FIELD_AS(#name, name)
+#define FIELD_AS(text, member)                                                                                         \
+    void(table.fields[text] = {&detail::kFieldOps<decltype(Self::member)>,                                             \
+                               [](Component& self) -> void* { return &static_cast<Self&>(self).member; }})
+
+#define METHOD(name)                                                                                                   \
+    void(table.methods[#name] = decltype(detail::SignatureOf(&Self::name))::Describe<Self, &Self::name>())
+#define ROUTINE(name) METHOD(name)
+
+// A value that only playtest reads, as an expression of `self`.
+#define PROBE(name, ...)                                                                                               \
+    void(table.probes[#name] = [](Component& component) {                                                              \
+        [[maybe_unused]] Self& self = static_cast<Self&>(component);                                                   \
+        return detail::PrintValue(__VA_ARGS__);                                                                        \
+    })
