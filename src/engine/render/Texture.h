@@ -33,7 +33,7 @@ private:
 
     Bitmap premultiplied;
     mutable Region changed;
-    mutable std::shared_ptr<void> uploaded;
+    std::shared_ptr<void> lifetime = std::make_shared<char>();
 };
 
 } // namespace kv

@@ -1,0 +1,37 @@
+#include "engine/render/View.h"
+
+namespace kv {
+
+namespace {
+
+constexpr float kShadowReach = 4;
+constexpr float kSmallestScale = 1e-3f;
+
+} // namespace
+
+float View::PixelsPerUnitAt(const Vec3& point) const {
+    return focalLength / std::max((worldToClip * Vec4(point, 1)).w, nearDistance);
+}
+
+bool View::Sees(const Sphere& sphere) const {
+    const Vec4 clip = worldToClip * Vec4(sphere.centre, 1);
+    const Vec2 reach = sphere.radius * (1.0f + 2 * focalLength / size);
+    return clip.w + sphere.radius > nearDistance && std::abs(clip.x) < clip.w + reach.x &&
+           std::abs(clip.y) < clip.w + reach.y;
+}
+
+std::vector<PlacedMesh> PlaceMeshes(const View& view) {
+    std::vector<PlacedMesh> placed;
+    for (const View::Item& item : view.items) {
+        const float scale = LargestScale(item.transform);
+        if (scale < kSmallestScale || item.tint.a <= 0 || item.part->shapes.empty())
+            continue;
+        const Mesh& mesh = item.part->MeshFor(view.PixelsPerUnitAt(item.transform[3]) * scale);
+        if (view.Sees({item.transform * Vec4(mesh.bounds.centre, 1), mesh.bounds.radius * scale + kShadowReach}))
+            placed.push_back({&item, &mesh, scale});
+    }
+    std::ranges::sort(placed, {}, [&](const PlacedMesh& p) { return SqrLength(Vec3(p.item->transform[3]) - view.eye); });
+    return placed;
+}
+
+} // namespace kv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/model/Figure.h"
+
+namespace kv {
+
+// Everything that one camera sees in one frame, as plain values.
+struct View {
+    struct Item {
+        const Figure::Part* part = nullptr;
+        Mat4 transform{1};
+        Color tint;
+        float flash = 0;
+        bool castsShadow = true;
+        bool receivesShadow = false;
+    };
+
+    struct Sun {
+        Vec3 direction = glm::normalize(Vec3(0.42f, -0.82f, -0.38f));
+        Color color;
+        bool shadows = true;
+    };
+
+    // How many pixels a unit at that place measures.
+    float PixelsPerUnitAt(const Vec3& point) const;
+    bool Sees(const Sphere& sphere) const;
+
+    Mat4 worldToClip{1};
+    Vec3 eye = kZero;
+    float nearDistance = 1;
+    float focalLength = 1; // in pixels
+    Vec2 size{kScreenWidth, kScreenHeight};
+    Sun sun;
+    std::vector<Item> items;
+};
+
+// An item with the mesh that suits its size on the screen.
+struct PlacedMesh {
+    const View::Item* item;
+    const Mesh* mesh;
+    float scale;
+};
+
+// The items that show, or whose shadows may, from near to far.
+std::vector<PlacedMesh> PlaceMeshes(const View& view);
+
+} // namespace kv

@@ -1,0 +1,137 @@
+#include "engine/render/gl/Gl.h"
+
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+namespace kv::Gl {
+
+namespace {
+
+void Attach(GLuint program, GLenum stage, std::string_view source) {
+    const std::string text = "#version 300 es\nprecision highp float;\n" + std::string(source);
+    const char* start = text.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &start, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    std::array<char, 1024> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled)
+        throw std::runtime_error(fmt::format("a shader does not compile: {}", log.data()));
+}
+
+void Store(GLuint renderbuffer, GLenum attachment, GLenum format, int width, int height, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+} // namespace
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : name(glCreateProgram()) {
+    Attach(name, GL_VERTEX_SHADER, vertexSource);
+    Attach(name, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (!linked)
+        throw std::runtime_error("a shader program does not link");
+}
+
+Program::~Program() {
+    glDeleteProgram(name);
+}
+
+void Program::Set(const char* uniform, const Vec3& value) const {
+    glUniform3fv(glGetUniformLocation(name, uniform), 1, &value.x);
+}
+
+void Program::Set(const char* uniform, const Mat4& value) const {
+    glUniformMatrix4fv(glGetUniformLocation(name, uniform), 1, GL_FALSE, &value[0].x);
+}
+
+void Geometry::Upload(std::span<const std::byte> vertexData, std::span<const std::byte> indexData, GLenum usage) const {
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexData.size()), vertexData.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexData.size()), indexData.data(), usage);
+}
+
+void Attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, GLsizei(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances, Renderer::Stats& stats) {
+    if (indexCount == 0)
+        return;
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), GLsizei(instances));
+    stats.drawCalls += 1;
+    stats.triangles += int(indexCount / 3 * instances);
+}
+
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+Target::Target(int width, int height, int samples) : width(width), height(height), multisampled(samples > 0) {
+    if (multisampled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+        Store(resolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, 0);
+    }
+    Bind();
+    Store(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+    Store(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error(fmt::format("the graphics driver cannot draw at {}x{}", width, height));
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+}
+
+void Target::BindForReading() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+    if (multisampled) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+    }
+}
+
+Bitmap Target::Read() const {
+    BindForReading();
+    Bitmap bitmap(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + width, &bitmap.At(0, height - 1 - y));
+    return bitmap;
+}
+
+bool IsSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+HeadlessContext::HeadlessContext()
+    : display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    if (eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API))
+        context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+    if (!context || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
+        throw std::runtime_error(fmt::format("no OpenGL ES 3 without a display (EGL error {:#x})", eglGetError()));
+}
+
+HeadlessContext::~HeadlessContext() {
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display, context);
+}
+
+} // namespace kv::Gl

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <span>
+#include <string_view>
+
+// Owners of OpenGL objects, and the few calls that every painter makes.
+namespace kv::Gl {
+
+template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+class Object {
+public:
+    Object() { Generate(1, &name); }
+    ~Object() { Delete(1, &name); }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    operator GLuint() const { return name; }
+
+private:
+    GLuint name = 0;
+};
+
+using Buffer = Object<glGenBuffers, glDeleteBuffers>;
+using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
+using Image = Object<glGenTextures, glDeleteTextures>;
+using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+class Program {
+public:
+    // The sources come without their version and precision lines. Throws when they do not compile.
+    Program(std::string_view vertexSource, std::string_view fragmentSource);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use() const { glUseProgram(name); }
+    void Set(const char* uniform, const Vec3& value) const;
+    void Set(const char* uniform, const Mat4& value) const;
+
+private:
+    GLuint name;
+};
+
+// A vertex array with its vertices and 32-bit indices.
+struct Geometry {
+    // Leaves all three bound.
+    template <class Vertex>
+    void Upload(const std::vector<Vertex>& vertexData, const std::vector<uint32_t>& indexData, GLenum usage) const {
+        Upload(std::as_bytes(std::span(vertexData)), std::as_bytes(std::span(indexData)), usage);
+    }
+    void Upload(std::span<const std::byte> vertexData, std::span<const std::byte> indexData, GLenum usage) const;
+
+    VertexArray array;
+    Buffer vertices, indices;
+};
+
+// Feeds an attribute from the bound buffer. Bytes are read as 0..1.
+void Attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset);
+
+void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances, Renderer::Stats& stats);
+
+void Switch(GLenum capability, bool on);
+
+// Somewhere off screen to draw to, with depth and stencil.
+class Target {
+public:
+    Target(int width, int height, int samples);
+
+    void Bind() const;
+
+    // Binds what has been drawn, resolved to one sample a pixel, for reading.
+    void BindForReading() const;
+    Bitmap Read() const; // premultiplied
+
+    const int width, height;
+
+private:
+    bool multisampled;
+    Framebuffer drawn, resolved;
+    Renderbuffer color, depth, resolvedColor;
+};
+
+bool IsSoftware();
+
+// A context without a window, current for as long as it lives.
+class HeadlessContext {
+public:
+    HeadlessContext();
+    ~HeadlessContext();
+    HeadlessContext(const HeadlessContext&) = delete;
+    HeadlessContext& operator=(const HeadlessContext&) = delete;
+
+private:
+    void* display;
+    void* context = nullptr;
+};
+
+} // namespace kv::Gl

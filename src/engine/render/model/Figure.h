@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/model/Mesh.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace kv {
+
+// A file of content/models in one of its skins. Every skin of a file has the same parts.
+class Figure {
+public:
+    // Shapes that move together. They are placed relative to the pivot, along the model's own axes.
+    struct Part {
+        const Mesh& MeshFor(float pixelsPerUnit) const;
+
+        std::string name;
+        size_t parent = 0;
+        Vec3 pivot = kZero; // in the model's space
+        std::vector<Shape> shapes;
+        mutable std::map<int, Mesh> meshes; // by level of detail
+    };
+
+    // Reads models/<model>.yaml once; the figure then lives as long as the program. The empty skin is the file's own
+    // colours. Throws a DataError for a missing or faulty file and for a skin that it does not have.
+    static const Figure& Load(const std::string& model, const std::string& skin = "");
+
+    std::vector<Part> parts; // first the nameless root, and every part after its parent
+    std::set<std::string> skins;
+};
+
+} // namespace kv
