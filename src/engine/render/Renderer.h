@@ -7,6 +7,8 @@
 
 namespace kv {
 
+struct View;
+
 // The largest rectangle of the screen's shape that fits in the middle of a window.
 struct Letterbox {
     static Letterbox Fit(int windowWidth, int windowHeight);
@@ -42,6 +44,9 @@ public:
 
     // The same, and returns the picture.
     Bitmap Capture();
+
+    // A picture of a view alone, transparent where nothing is, and supersampled.
+    Bitmap Photograph(View view);
 
     Stats LastFrame() const;
 

@@ -1,5 +1,7 @@
 #include "engine/render/View.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace kv {
 
 namespace {
@@ -8,6 +10,15 @@ constexpr float kShadowReach = 4;
 constexpr float kSmallestScale = 1e-3f;
 
 } // namespace
+
+void View::Aim(const Vec3& position, const Quat& rotation, float fieldOfView, float near, float far) {
+    const Mat4 projection = glm::perspectiveLH_NO(fieldOfView * kDegToRad, size.x / size.y, near, far);
+    worldToClip = projection * glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
+    eye = position;
+    orientation = rotation;
+    nearDistance = near;
+    focalLength = projection[1][1] * size.y / 2;
+}
 
 float View::PixelsPerUnitAt(const Vec3& point) const {
     return focalLength / std::max((worldToClip * Vec4(point, 1)).w, nearDistance);

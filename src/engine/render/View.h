@@ -17,10 +17,13 @@ struct View {
     };
 
     struct Sun {
-        Vec3 direction = glm::normalize(Vec3(0.42f, -0.82f, -0.38f));
+        Vec3 direction = glm::normalize(Vec3(0.36f, -0.88f, -0.3f));
         Color color;
         bool shadows = true;
     };
+
+    // Set `size` first. The field of view is the vertical one.
+    void Aim(const Vec3& position, const Quat& rotation, float fieldOfView, float near, float far);
 
     // How many pixels a unit at that place measures.
     float PixelsPerUnitAt(const Vec3& point) const;
@@ -28,9 +31,13 @@ struct View {
 
     Mat4 worldToClip{1};
     Vec3 eye = kZero;
+    Quat orientation = kNoRotation;
     float nearDistance = 1;
     float focalLength = 1; // in pixels
+    Vec2 origin{0, 0}; // of the viewport, in pixels from the bottom left
     Vec2 size{kScreenWidth, kScreenHeight};
+    std::optional<Color> background;
+    uint32_t layers = UINT32_MAX;
     Sun sun;
     std::vector<Item> items;
 };

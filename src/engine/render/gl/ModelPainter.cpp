@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::string_view kToonVertexShader = R"(
 uniform mat4 toClip;
-uniform vec3 toSun, halfway, sunColor;
+uniform vec3 toLight, halfway, sunColor;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
@@ -24,21 +24,21 @@ void main() {
     float glow = max(glossAndGlow.y, flash);
     float alpha = color.a * tint.a;
     vColor = vec4(mix(color.rgb * tint.rgb * mix(sunColor, vec3(1.0), glow), vec3(1.0), flash), alpha);
-    vLight = vec2(mix(dot(n, toSun), toSun.y, glow), dot(n, halfway) - 0.12 * (1.0 - glossAndGlow.x));
+    vLight = vec2(mix(dot(n, toLight), toLight.y, glow), dot(n, halfway) - 0.12 * (1.0 - glossAndGlow.x));
     gl_Position = toClip * vec4(vec4(position, 1.0) * rows, 1.0);
 })";
 
 // What faces straight up shows exactly its own colour. The far side of a shape drops to a second, cooler tone, and a
 // slight slope within each tone keeps it round.
 constexpr std::string_view kToonFragmentShader = R"(
-uniform vec3 toSun;
+uniform vec3 toLight;
 in vec4 vColor;
 in vec2 vLight;
 out vec4 result;
 
 void main() {
     float lit = clamp((vLight.x - 0.36) * 9.0, 0.0, 1.0);
-    vec3 tone = mix(vec3(0.76, 0.75, 0.9), vec3(1.0), lit) + (vLight.x - toSun.y) * mix(0.1, 0.24, lit);
+    vec3 tone = mix(vec3(0.76, 0.75, 0.9), vec3(1.0), lit) + (vLight.x - toLight.y) * mix(0.1, 0.24, lit);
     float shine = clamp((vLight.y - 0.91) * 30.0, 0.0, 0.6);
     result = vec4(mix(vColor.rgb * tone, vec3(1.0), shine), 1.0) * vColor.a;
 })";
@@ -64,6 +64,9 @@ out vec4 result;
 void main() {
     result = vColor * clamp(vEdge.y - abs(vEdge.x), 0.0, 1.0);
 })";
+
+// Shading follows the camera, from over its left shoulder, so faces read as well from the lobby as from above.
+constexpr Vec3 kToKeyLight{-0.38f, 0.48f, -0.79f};
 
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr GLint kAwaitsShadow = 1; // in the stencil
@@ -117,11 +120,11 @@ void ModelPainter::GatherBatches(std::span<const PlacedMesh> meshes) {
 }
 
 void ModelPainter::UseToon(const View& view) {
-    const Vec3 forward = Normalized(glm::transpose(view.worldToClip)[3]);
+    const Vec3 toLight = view.orientation * Normalized(kToKeyLight);
     toon.Use();
     toon.Set("toClip", view.worldToClip);
-    toon.Set("toSun", -view.sun.direction);
-    toon.Set("halfway", Normalized(-view.sun.direction - forward));
+    toon.Set("toLight", toLight);
+    toon.Set("halfway", Normalized(toLight - view.orientation * kForward * 0.25f));
     toon.Set("sunColor", Vec3(view.sun.color.r, view.sun.color.g, view.sun.color.b));
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);

@@ -1,0 +1,150 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/gl/ListPainter.h"
+#include "engine/render/gl/ModelPainter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace kv {
+
+namespace {
+
+constexpr int kGpuSamples = 4;
+constexpr int kPhotographOversampling = 3;
+
+void ClearColor(const Color& color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// Averages squares of premultiplied pixels into straight ones.
+Bitmap Shrunk(const Bitmap& large, int factor) {
+    Bitmap small(large.width / factor, large.height / factor);
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            glm::ivec4 sum(0);
+            for (int i = 0; i < factor * factor; ++i) {
+                const Pixel pixel = large.At(x * factor + i % factor, y * factor + i / factor);
+                sum += glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a);
+            }
+            const glm::u8vec4 straight(glm::min(sum * 255 / std::max(sum.a, 1), 255));
+            small.At(x, y) = {straight.r, straight.g, straight.b, uint8_t(sum.a / (factor * factor))};
+        }
+    }
+    return small;
+}
+
+} // namespace
+
+Letterbox Letterbox::Fit(int windowWidth, int windowHeight) {
+    const double scale = std::min(double(windowWidth) / kScreenWidth, double(windowHeight) / kScreenHeight);
+    const int width = std::max(RoundToInt(kScreenWidth * scale), 1);
+    const int height = std::max(RoundToInt(kScreenHeight * scale), 1);
+    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
+Vec2 Letterbox::ToScreen(Vec2 windowPoint) const {
+    const Vec2 fromCorner(windowPoint.x - float(x), float(y + height) - windowPoint.y);
+    return fromCorner * Vec2(kScreenWidth, kScreenHeight) / Vec2(width, height);
+}
+
+class Renderer::Device {
+public:
+    explicit Device(Context context)
+        : headless(context == Context::Headless ? std::make_unique<Gl::HeadlessContext>() : nullptr) {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_DITHER);
+    }
+
+    const Gl::Target& DrawFrame(int width, int height) {
+        // Multisampling costs a software rasteriser half of its frame; there the outlines smooth the edges.
+        if (!screen || screen->width != width || screen->height != height)
+            screen.emplace(width, height, Gl::IsSoftware() ? 0 : kGpuSamples);
+        stats = {};
+        DrawQueue queue;
+        DrawSource::CollectAll(queue);
+
+        screen->Bind();
+        const Vec2 size(width, height);
+        const std::vector<View> views = Camera::CollectViews(size);
+        if (views.empty() || !views.front().background || views.front().size != size)
+            ClearColor(Color::Black);
+        for (const View& view : views)
+            DrawView(view, queue.world);
+
+        glViewport(0, 0, width, height);
+        Mat4 flat = glm::ortho(0.0f, float(kScreenWidth), 0.0f, float(kScreenHeight));
+        flat[2].z = 0;
+        lists.Paint(queue.screen, flat, size.y / kScreenHeight);
+        lists.EndFrame();
+        return *screen;
+    }
+
+    void DrawView(const View& view, std::vector<DrawQueue::Entry> entries) {
+        std::erase_if(entries, [&](const DrawQueue::Entry& entry) { return !(view.layers >> entry.layer & 1); });
+        const glm::ivec2 origin(view.origin), size(view.size);
+        glViewport(origin.x, origin.y, size.x, size.y);
+        glScissor(origin.x, origin.y, size.x, size.y);
+        glEnable(GL_SCISSOR_TEST);
+        if (view.background)
+            ClearColor(*view.background);
+        if (!view.items.empty() || !entries.empty()) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        models.Paint(view);
+        lists.Paint(entries, view.worldToClip, screen ? float(screen->height) / kScreenHeight : 1);
+    }
+
+    Stats stats;
+
+private:
+    std::unique_ptr<Gl::HeadlessContext> headless;
+    std::optional<Gl::Target> screen;
+    ModelPainter models{stats};
+    ListPainter lists{stats};
+};
+
+Renderer::Renderer(Context context) : device(std::make_unique<Device>(context)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawToWindow(int width, int height) {
+    const Letterbox box = Letterbox::Fit(width, height);
+    // A large window would slow a software rasteriser down, so there the picture is stretched instead.
+    const Letterbox drawn = Gl::IsSoftware() && box.height > kScreenHeight ? Letterbox{} : box;
+    device->DrawFrame(drawn.width, drawn.height).BindForReading();
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (box.width != width || box.height != height)
+        ClearColor(Color::Black);
+    const int bottom = height - box.y - box.height;
+    glBlitFramebuffer(0, 0, drawn.width, drawn.height, box.x, bottom, box.x + box.width, bottom + box.height,
+                      GL_COLOR_BUFFER_BIT, drawn.height == box.height ? GL_NEAREST : GL_LINEAR);
+}
+
+void Renderer::DrawOffscreen() {
+    device->DrawFrame(kScreenWidth, kScreenHeight);
+    glFinish();
+}
+
+Bitmap Renderer::Capture() {
+    return device->DrawFrame(kScreenWidth, kScreenHeight).Read();
+}
+
+Bitmap Renderer::Photograph(View view) {
+    view.size *= kPhotographOversampling;
+    view.focalLength *= kPhotographOversampling;
+    view.background = Color::Clear;
+    const Gl::Target film(int(view.size.x), int(view.size.y), 0);
+    device->DrawView(view, {});
+    return Shrunk(film.Read(), kPhotographOversampling);
+}
+
+Renderer::Stats Renderer::LastFrame() const {
+    return device->stats;
+}
+
+} // namespace kv
