@@ -137,6 +137,7 @@ Bitmap Renderer::Capture() {
 Bitmap Renderer::Photograph(View view) {
     view.size *= kPhotographOversampling;
     view.focalLength *= kPhotographOversampling;
+    view.oversampling = kPhotographOversampling;
     view.background = Color::Clear;
     const Gl::Target film(int(view.size.x), int(view.size.y), 0);
     device->DrawView(view, {});

@@ -29,6 +29,11 @@ public:
     };
 
     struct Stats {
+        void Count(size_t trianglesOfCall) {
+            drawCalls += 1;
+            triangles += int(trianglesOfCall);
+        }
+
         int drawCalls = 0;
         int triangles = 0;
     };

@@ -4,19 +4,22 @@ namespace kv {
 
 namespace {
 
-constexpr float kOutlineUnits = 0.065f;
-constexpr float kFullOutlineRadius = 0.5f; // smaller shapes get thinner lines
-constexpr float kThinnestOutlinePixels = 0.9f;
-constexpr float kSmallestOutlinedPixels = 2;
-constexpr float kOutlineInsideShare = 0.25f;
-constexpr float kBiasPixels = 3;
+constexpr float kOutlineUnits = 0.085f;
+constexpr float kOutlineGrowth = 0.6f;     // from close by, lines grow more slowly than shapes do
+constexpr float kFullOutlineRadius = 0.7f; // smaller shapes get thinner lines
+constexpr float kThinnestOutlinePixels = 1.1f;
+constexpr float kSmallestOutlinedPixels = 3.5f;
+constexpr float kOutlineInsidePixels = 0.5f;
+constexpr float kBiasPixels = 5;
 constexpr float kLeastBias = 0.004f;
 
-constexpr Color kShadowColor{0.07f, 0.1f, 0.28f, 0.3f};
-constexpr float kSmallestCasterPixels = 8;
-constexpr float kSmallestSoftCasterPixels = 22;
-constexpr float kShadowRimPixels = 1;
-constexpr float kShadowDetail = 0.6f;
+// Edges are joined into one stroke while the corner between them stands out less than this.
+constexpr float kStraightPixels = 0.45f;
+
+constexpr Color kShadowColor{0.05f, 0.12f, 0.3f, 0.26f};
+constexpr float kSmallestCasterPixels = 9;
+constexpr float kSmallestSoftCasterPixels = 15;
+constexpr float kShadowRimPixels = 0.6f;
 constexpr float kLowestSun = 0.2f;
 
 Pixel Premultiplied(const Color& color) {
@@ -28,29 +31,39 @@ Sphere Placed(const Sphere& sphere, const PlacedMesh& placed) {
     return {placed.item->transform * Vec4(sphere.centre, 1), sphere.radius * placed.scale};
 }
 
-} // namespace
-
-const Silhouettes::Strokes& Silhouettes::TraceOutlines(const View& view, std::span<const PlacedMesh> meshes) {
-    strokes.vertices.clear();
-    strokes.indices.clear();
-    for (const PlacedMesh& placed : meshes)
-        Outline(view, placed);
-    return strokes;
+Vec3 Project(const View& view, const Mat4& toClip, const Vec4& bias, const Vec3& point) {
+    const Vec4 clip = toClip * Vec4(point, 1);
+    const float w = std::max(clip.w, view.nearDistance);
+    return {Vec2(clip) * view.size / (2 * w), (clip.z + bias.z) / (w + bias.w)};
 }
 
-const Silhouettes::Strokes& Silhouettes::TraceShadows(const View& view, std::span<const PlacedMesh> meshes) {
-    strokes.vertices.clear();
-    strokes.indices.clear();
-    rims.clear();
+bool IsStraight(Vec2 from, Vec2 corner, Vec2 to) {
+    const Vec2 chord = to - from, leg = corner - from;
+    const float area = chord.x * leg.y - chord.y * leg.x, squaredLength = glm::dot(chord, chord);
+    return area * area <= kStraightPixels * kStraightPixels * squaredLength && glm::dot(leg, leg) <= squaredLength;
+}
+
+float OutlinePixels(const Mesh::Hull& hull, float radius, float pixelsPerUnit) {
+    if (hull.softOutline)
+        return 1;
+    const float inBattle = kOutlineUnits * kBattlePixelsPerUnit * hull.outline * std::min(1.0f, radius / kFullOutlineRadius);
+    return std::max(inBattle, kThinnestOutlinePixels) * std::pow(pixelsPerUnit / kBattlePixelsPerUnit, kOutlineGrowth);
+}
+
+} // namespace
+
+void Silhouettes::Trace(const View& view, std::span<const PlacedMesh> meshes, bool withShadows) {
+    outlines.clear();
+    shadows.clear();
+    shadowRims.clear();
     const Vec3 slant = view.sun.direction / std::max(-view.sun.direction.y, kLowestSun);
     Mat4 flatten(1);
     flatten[1] = {slant.x, 0, slant.z, 0};
     for (const PlacedMesh& placed : meshes) {
-        if (placed.item->castsShadow && placed.item->tint.a >= 1)
+        Outline(view, placed);
+        if (withShadows && placed.item->castsShadow && placed.item->tint.a >= 1)
             Shadow(view, placed, flatten);
     }
-    strokes.indices.insert(strokes.indices.end(), rims.begin(), rims.end());
-    return strokes;
 }
 
 void Silhouettes::Outline(const View& view, const PlacedMesh& placed) {
@@ -62,32 +75,32 @@ void Silhouettes::Outline(const View& view, const PlacedMesh& placed) {
             continue;
         const Sphere bounds = Placed(hull.bounds, placed);
         const float pixelsPerUnit = view.PixelsPerUnitAt(bounds.centre);
-        if (bounds.radius * pixelsPerUnit < kSmallestOutlinedPixels || !view.Sees(bounds))
+        const float pixels = bounds.radius * pixelsPerUnit * placed.detail * (hull.softOutline ? placed.detail : 1);
+        if (pixels < kSmallestOutlinedPixels || !view.Sees(bounds))
             continue;
 
-        const float units = kOutlineUnits * hull.outline * std::min(1.0f, bounds.radius / kFullOutlineRadius);
-        const float width = hull.softOutline ? 1 : std::max(units * pixelsPerUnit, kThinnestOutlinePixels);
-        pen.inside = std::max(width * kOutlineInsideShare, 0.4f);
-        pen.outside = width - pen.inside;
+        pen.inside = kOutlineInsidePixels * view.oversampling;
+        pen.outside = OutlinePixels(hull, bounds.radius, pixelsPerUnit / view.oversampling) * view.oversampling - pen.inside;
         pen.color = Premultiplied(Lerp(hull.ink * item.tint, Color::White.WithAlpha(item.tint.a), item.flash / 2));
         // Drawn a little towards the eye, or the shape's own bulge would cut into the line.
         const float bias = std::min(kBiasPixels / pixelsPerUnit, hull.thickness * placed.scale) + kLeastBias;
         pen.bias = view.worldToClip * Vec4(Normalized(view.eye - bounds.centre) * bias, 0);
 
-        FindSilhouette(hull, eye, false);
-        Stroke(view, hull, pen, strokes.indices);
+        FindLinks(hull, eye, false);
+        JoinLinks(view, hull, pen);
+        Stroke(view, pen, outlines);
     }
 }
 
 void Silhouettes::Shadow(const View& view, const PlacedMesh& placed, const Mat4& flatten) {
     const View::Item& item = *placed.item;
     const Vec4 sun = glm::inverse(item.transform) * Vec4(-view.sun.direction, 0);
-    const float pixelsPerUnit = view.PixelsPerUnitAt(item.transform[3]) * placed.scale;
+    const float pixelsPerUnit = view.PixelsPerUnitAt(item.transform[3]) * placed.scale * placed.detail;
     const Pen pen{.toClip = view.worldToClip * flatten * item.transform,
                   .outside = kShadowRimPixels,
                   .inside = kShadowRimPixels,
                   .color = Premultiplied(kShadowColor)};
-    for (const Mesh::Hull& hull : item.part->MeshFor(pixelsPerUnit * kShadowDetail).hulls) {
+    for (const Mesh::Hull& hull : placed.mesh->hulls) {
         const float pixels = hull.bounds.radius * pixelsPerUnit;
         if (!hull.castsShadow || pixels < kSmallestCasterPixels)
             continue;
@@ -95,73 +108,81 @@ void Silhouettes::Shadow(const View& view, const PlacedMesh& placed, const Mat4&
         if (bounds.centre.y < 0 || !view.Sees({flatten * Vec4(bounds.centre, 1), 2 * bounds.radius}))
             continue;
 
-        FindSilhouette(hull, sun, true);
-        if (hull.convex) {
-            for (const auto& [from, to] : silhouette)
-                Fill(view, pen, {hull.corners[silhouette.front().first], hull.corners[from], hull.corners[to]});
-        } else {
-            for (size_t face = 0; face < hull.faces.size(); ++face) {
-                if (const auto& [a, b, c] = hull.faces[face].corners; facing[face])
-                    Fill(view, pen, {hull.corners[a], hull.corners[b], hull.corners[c]});
-            }
-        }
+        FindLinks(hull, sun, true);
+        JoinLinks(view, hull, pen);
+        FillShadow(view, hull, pen);
         if (pixels >= kSmallestSoftCasterPixels)
-            Stroke(view, hull, pen, rims);
+            Stroke(view, pen, shadowRims);
     }
 }
 
-void Silhouettes::FindSilhouette(const Mesh::Hull& hull, const Vec4& source, bool withBuried) {
+void Silhouettes::FillShadow(const View& view, const Mesh::Hull& hull, const Pen& pen) {
+    const auto add = [&](Vec2 point) { shadows.push_back({{point * 2.0f / view.size, 0}, {0, 0}, {0, 1}, pen.color}); };
+    if (hull.convex) {
+        for (size_t i = 1; i + 1 < segments.size(); ++i) {
+            for (const Vec3& point : {segments.front().from, segments[i].from, segments[i].to})
+                add(point);
+        }
+        return;
+    }
+    for (size_t face = 0; face < hull.faces.size(); ++face) {
+        if (!facing[face])
+            continue;
+        for (const uint32_t corner : hull.faces[face].corners)
+            add(Project(view, pen.toClip, pen.bias, hull.corners[corner]));
+    }
+}
+
+void Silhouettes::FindLinks(const Mesh::Hull& hull, const Vec4& source, bool withBuried) {
     facing.resize(std::max(facing.size(), hull.faces.size()));
     for (size_t face = 0; face < hull.faces.size(); ++face)
         facing[face] = glm::dot(hull.faces[face].plane, source) > 0;
 
-    silhouette.clear();
+    links.clear();
+    linkFrom.assign(hull.corners.size(), UINT32_MAX);
     for (const Mesh::Edge& edge : hull.edges) {
         const bool front = facing[edge.face], otherFront = edge.otherFace != Mesh::kNoFace && facing[edge.otherFace];
-        if (front != otherFront && (withBuried || !edge.buried))
-            silhouette.push_back(front ? std::pair(edge.from, edge.to) : std::pair(edge.to, edge.from));
+        if (front == otherFront || (edge.buried && !withBuried))
+            continue;
+        links.push_back(front ? Link{edge.from, edge.to} : Link{edge.to, edge.from});
+        linkFrom[links.back().from] = uint32_t(links.size() - 1);
     }
 }
 
-void Silhouettes::Stroke(const View& view, const Mesh::Hull& hull, const Pen& pen, std::vector<uint32_t>& indices) {
-    const Vec2 toPixels = view.size / 2.0f;
-    const float halfWidth = (pen.outside + pen.inside + 1) / 2;
-    const float shift = (pen.outside - pen.inside) / 2;
-    for (const auto& [from, to] : silhouette) {
-        const Vec4 a = pen.toClip * Vec4(hull.corners[from], 1), b = pen.toClip * Vec4(hull.corners[to], 1);
-        if (std::min(a.w, b.w) < view.nearDistance)
+void Silhouettes::JoinLinks(const View& view, const Mesh::Hull& hull, const Pen& pen) {
+    const auto project = [&](uint32_t corner) { return Project(view, pen.toClip, pen.bias, hull.corners[corner]); };
+    segments.clear();
+    for (Link& first : links) {
+        if (std::exchange(first.followed, true))
             continue;
-        const Vec2 start = Vec2(a) / a.w, end = Vec2(b) / b.w;
-        const Vec2 pixels = (end - start) * toPixels;
-        const float length = glm::length(pixels);
-        if (length < 0.1f)
-            continue;
-
-        // Each stroke overshoots a little, which closes the wedge between it and the next.
-        const Vec2 along = pixels * (pen.outside / 3 / length) / toPixels;
-        const Vec2 out = Vec2(-pixels.y, pixels.x) / length / toPixels;
-        const auto first = uint32_t(strokes.vertices.size());
-        const Vec3 ends[] = {{start - along, (a.z + pen.bias.z) / (a.w + pen.bias.w)},
-                             {end + along, (b.z + pen.bias.z) / (b.w + pen.bias.w)}};
-        for (const Vec3& point : ends) {
-            for (const float across : {-halfWidth, halfWidth})
-                strokes.vertices.push_back({point + Vec3(out * (shift + across), 0), across, halfWidth, pen.color});
+        Segment segment{project(first.from), project(first.to)};
+        for (uint32_t next = linkFrom[first.to]; next < links.size() && !std::exchange(links[next].followed, true);
+             next = linkFrom[links[next].to]) {
+            const Vec3 point = project(links[next].to);
+            if (!IsStraight(segment.from, segment.to, point)) {
+                segments.push_back(segment);
+                segment.from = segment.to;
+            }
+            segment.to = point;
         }
-        for (const uint32_t corner : {0, 1, 2, 2, 1, 3})
-            indices.push_back(first + corner);
+        segments.push_back(segment);
     }
 }
 
-void Silhouettes::Fill(const View& view, const Pen& pen, const std::array<Vec3, 3>& corners) {
-    if (corners[0] == corners[1] || corners[0] == corners[2])
-        return;
-    std::array<Vec4, 3> clip;
-    std::ranges::transform(corners, clip.begin(), [&](const Vec3& corner) { return pen.toClip * Vec4(corner, 1); });
-    if (std::min({clip[0].w, clip[1].w, clip[2].w}) < view.nearDistance)
-        return;
-    for (const Vec4& corner : clip) {
-        strokes.indices.push_back(uint32_t(strokes.vertices.size()));
-        strokes.vertices.push_back({Vec3(corner) / corner.w, 0, 1, pen.color});
+void Silhouettes::Stroke(const View& view, const Pen& pen, std::vector<Vertex>& vertices) const {
+    const Vec3 toDevice(2.0f / view.size, 1);
+    const float reach = (pen.outside + pen.inside + 1) / 2;
+    for (const auto& [from, to] : segments) {
+        const float length = glm::distance(Vec2(from), Vec2(to));
+        if (length < 0.5f)
+            continue;
+        const Vec3 along = (to - from) / length, outwards(-along.y, along.x, 0);
+        const Vec3 middle = (from + to) / 2.0f + outwards * ((pen.outside - pen.inside) / 2);
+        const float span = length + reach;
+        for (const Vec2 offset : {Vec2(-span, reach), Vec2(span, reach), Vec2(0, -3 * reach)}) {
+            vertices.push_back(
+                {(middle + along * offset.x + outwards * offset.y) * toDevice, offset, {length / 2, reach}, pen.color});
+        }
     }
 }
 

@@ -9,22 +9,19 @@ namespace kv {
 // over all triangles would cost a software rasteriser.
 class Silhouettes {
 public:
+    // A stroke is one triangle, within which the shader draws a line with round ends.
     struct Vertex {
-        Vec3 position;   // normalised device coordinates
-        float across;    // pixels from the middle of the line
-        float halfWidth; // where it has faded to nothing
-        Pixel color;     // premultiplied
+        Vec3 position; // normalised device coordinates
+        Vec2 offset;   // pixels from the middle of the line, along and across it
+        Vec2 extent;   // half its length, and the distance at which it has faded to nothing
+        Pixel color;   // premultiplied
     };
 
-    struct Strokes {
-        std::vector<Vertex> vertices;
-        std::vector<uint32_t> indices;
-    };
+    void Trace(const View& view, std::span<const PlacedMesh> meshes, bool withShadows);
 
-    const Strokes& TraceOutlines(const View& view, std::span<const PlacedMesh> meshes);
-
-    // On the plane y = 0. First come the shadows' insides, then their soft rims.
-    const Strokes& TraceShadows(const View& view, std::span<const PlacedMesh> meshes);
+    std::vector<Vertex> outlines;
+    std::vector<Vertex> shadows; // on the plane y = 0
+    std::vector<Vertex> shadowRims;
 
 private:
     struct Pen {
@@ -34,16 +31,27 @@ private:
         Pixel color;
     };
 
+    struct Link {
+        uint32_t from, to;
+        bool followed = false;
+    };
+
+    // In pixels from the middle of the view, with depth.
+    struct Segment {
+        Vec3 from, to;
+    };
+
     void Outline(const View& view, const PlacedMesh& placed);
     void Shadow(const View& view, const PlacedMesh& placed, const Mat4& flatten);
-    void FindSilhouette(const Mesh::Hull& hull, const Vec4& source, bool withBuried);
-    void Stroke(const View& view, const Mesh::Hull& hull, const Pen& pen, std::vector<uint32_t>& indices);
-    void Fill(const View& view, const Pen& pen, const std::array<Vec3, 3>& corners);
+    void FillShadow(const View& view, const Mesh::Hull& hull, const Pen& pen);
+    void FindLinks(const Mesh::Hull& hull, const Vec4& source, bool withBuried);
+    void JoinLinks(const View& view, const Mesh::Hull& hull, const Pen& pen);
+    void Stroke(const View& view, const Pen& pen, std::vector<Vertex>& vertices) const;
 
-    Strokes strokes;
-    std::vector<uint32_t> rims;
     std::vector<uint8_t> facing;
-    std::vector<std::pair<uint32_t, uint32_t>> silhouette; // clockwise as the source sees it
+    std::vector<Link> links; // clockwise as the source sees them
+    std::vector<uint32_t> linkFrom;
+    std::vector<Segment> segments;
 };
 
 } // namespace kv

@@ -9,6 +9,26 @@ namespace {
 constexpr float kShadowReach = 4;
 constexpr float kSmallestScale = 1e-3f;
 
+// In a great swarm nobody looks at a single knight, and a software rasteriser cannot afford them all in full.
+constexpr int kCrowdTriangles = 45'000;
+constexpr float kSmallPixels = 30;
+constexpr float kCrowdDetail = 0.55f;
+
+void ThinOutCrowd(const View& view, std::vector<PlacedMesh>& meshes) {
+    size_t triangles = 0;
+    for (const PlacedMesh& placed : meshes)
+        triangles += placed.mesh->indices.size() / 3;
+    if (triangles <= kCrowdTriangles)
+        return;
+    for (PlacedMesh& placed : meshes) {
+        const float pixelsPerUnit = view.PixelsPerUnitAt(placed.item->transform[3]) * placed.scale;
+        if (placed.mesh->bounds.radius * pixelsPerUnit < kSmallPixels) {
+            placed.detail = kCrowdDetail;
+            placed.mesh = &placed.item->part->MeshFor(pixelsPerUnit * kCrowdDetail);
+        }
+    }
+}
+
 } // namespace
 
 void View::Aim(const Vec3& position, const Quat& rotation, float fieldOfView, float near, float far) {
@@ -39,8 +59,9 @@ std::vector<PlacedMesh> PlaceMeshes(const View& view) {
             continue;
         const Mesh& mesh = item.part->MeshFor(view.PixelsPerUnitAt(item.transform[3]) * scale);
         if (view.Sees({item.transform * Vec4(mesh.bounds.centre, 1), mesh.bounds.radius * scale + kShadowReach}))
-            placed.push_back({&item, &mesh, scale});
+            placed.push_back({&item, &mesh, scale, 1});
     }
+    ThinOutCrowd(view, placed);
     std::ranges::sort(placed, {}, [&](const PlacedMesh& p) { return SqrLength(Vec3(p.item->transform[3]) - view.eye); });
     return placed;
 }

@@ -34,6 +34,7 @@ struct View {
     Quat orientation = kNoRotation;
     float nearDistance = 1;
     float focalLength = 1; // in pixels
+    float oversampling = 1;
     Vec2 origin{0, 0}; // of the viewport, in pixels from the bottom left
     Vec2 size{kScreenWidth, kScreenHeight};
     std::optional<Color> background;
@@ -47,6 +48,7 @@ struct PlacedMesh {
     const View::Item* item;
     const Mesh* mesh;
     float scale;
+    float detail; // below 1 for a small thing in a crowd
 };
 
 // The items that show, or whose shadows may, from near to far.

@@ -73,8 +73,7 @@ void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances, Rende
         return;
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), GLsizei(instances));
-    stats.drawCalls += 1;
-    stats.triangles += int(indexCount / 3 * instances);
+    stats.Count(indexCount / 3 * instances);
 }
 
 void Switch(GLenum capability, bool on) {

@@ -45,24 +45,24 @@ void main() {
 
 constexpr std::string_view kInkVertexShader = R"(
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 edge;
+layout(location = 1) in vec4 offsetAndExtent;
 layout(location = 2) in vec4 color;
-out vec2 vEdge;
+out vec4 vLine;
 flat out vec4 vColor;
 
 void main() {
-    vEdge = edge;
+    vLine = offsetAndExtent;
     vColor = color;
     gl_Position = vec4(position, 1.0);
 })";
 
 constexpr std::string_view kInkFragmentShader = R"(
-in vec2 vEdge;
+in vec4 vLine;
 flat in vec4 vColor;
 out vec4 result;
 
 void main() {
-    result = vColor * clamp(vEdge.y - abs(vEdge.x), 0.0, 1.0);
+    result = vColor * clamp(vLine.w - length(vec2(max(abs(vLine.x) - vLine.z, 0.0), vLine.y)), 0.0, 1.0);
 })";
 
 // Shading follows the camera, from over its left shoulder, so faces read as well from the lobby as from above.
@@ -84,20 +84,20 @@ void ModelPainter::Paint(const View& view) {
     PaintOpaque(view);
     // A software rasteriser's threads can start on these while the silhouettes are traced.
     glFlush();
+    silhouettes.Trace(view, meshes, view.sun.shadows && batches.back().receivesShadow);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    if (view.sun.shadows && batches.back().receivesShadow)
-        PaintShadows(view, meshes);
     glDisable(GL_STENCIL_TEST);
-    glEnable(GL_DEPTH_TEST);
+    Draw(silhouettes.outlines);
+    glFlush();
+    PaintShadows();
     PaintTranslucent(view);
-    Draw(silhouettes.TraceOutlines(view, meshes));
 }
 
 void ModelPainter::GatherBatches(std::span<const PlacedMesh> meshes) {
     batches.clear();
-    for (const auto& [item, mesh, scale] : meshes) {
+    for (const auto& [item, mesh, scale, detail] : meshes) {
         const bool faded = item->tint.a < 1;
         auto batch = std::ranges::find_if(batches, [&](const Batch& b) {
             return b.mesh == mesh && b.receivesShadow == item->receivesShadow && b.faded == faded;
@@ -145,12 +145,16 @@ void ModelPainter::PaintOpaque(const View& view) {
 }
 
 // Shadows fall wherever the ground shows, and each pixel takes only the first.
-void ModelPainter::PaintShadows(const View& view, std::span<const PlacedMesh> meshes) {
+void ModelPainter::PaintShadows() {
     glDisable(GL_DEPTH_TEST);
+    glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, kAwaitsShadow, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
-    Draw(silhouettes.TraceShadows(view, meshes));
-    glFlush();
+    Draw(silhouettes.shadows);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    Draw(silhouettes.shadowRims);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void ModelPainter::PaintTranslucent(const View& view) {
@@ -186,15 +190,18 @@ void ModelPainter::Draw(const Batch& batch, size_t firstIndex, size_t endIndex) 
     Gl::DrawTriangles(firstIndex, endIndex - firstIndex, batch.instances.size(), stats);
 }
 
-void ModelPainter::Draw(const Silhouettes::Strokes& strokes) {
+void ModelPainter::Draw(const std::vector<Silhouettes::Vertex>& vertices) {
+    if (vertices.empty())
+        return;
     using Vertex = Silhouettes::Vertex;
-    strokeGeometry.Upload(strokes.vertices, strokes.indices, GL_STREAM_DRAW);
+    strokes.Upload(vertices, {}, GL_STREAM_DRAW);
     Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    Gl::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, across));
+    Gl::Attribute(1, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, offset));
     Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     ink.Use();
     glDisable(GL_CULL_FACE);
-    Gl::DrawTriangles(0, strokes.indices.size(), 1, stats);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    stats.Count(vertices.size() / 3);
 }
 
 } // namespace kv

@@ -33,15 +33,15 @@ private:
     void GatherBatches(std::span<const PlacedMesh> meshes);
     void UseToon(const View& view);
     void PaintOpaque(const View& view);
-    void PaintShadows(const View& view, std::span<const PlacedMesh> meshes);
+    void PaintShadows();
     void PaintTranslucent(const View& view);
     void Draw(const Batch& batch, size_t firstIndex, size_t endIndex);
-    void Draw(const Silhouettes::Strokes& strokes);
+    void Draw(const std::vector<Silhouettes::Vertex>& vertices);
 
     Renderer::Stats& stats;
     Gl::Program toon, ink;
     Gl::Buffer instanceBuffer;
-    Gl::Geometry strokeGeometry;
+    Gl::Geometry strokes;
     std::unordered_map<const Mesh*, Gl::Geometry> uploaded; // meshes live as long as the program
     Silhouettes silhouettes;
     std::vector<Batch> batches;

@@ -10,7 +10,6 @@ namespace kv {
 
 namespace {
 
-constexpr float kBasePixelsPerUnit = 23; // the battle camera's
 constexpr float kDetailStep = 1.6f;
 constexpr int kCoarsestLevel = -3;
 constexpr int kFinestLevel = 5;
@@ -39,7 +38,7 @@ struct Copy {
 };
 
 const Data& ModelFile(const Data& name) {
-    const std::string path = "models/" + name.Text() + ".yaml";
+    const std::string path = Figure::PathOf(name.Text());
     if (!Resources::Exists(path))
         name.Fail("unknown model '" + name.Text() + "'");
     const Data& file = Resources::Yaml(path);
@@ -341,11 +340,11 @@ private:
 } // namespace
 
 const Mesh& Figure::Part::MeshFor(float pixelsPerUnit) const {
-    const int level = std::clamp(RoundToInt(std::log(pixelsPerUnit / kBasePixelsPerUnit) / std::log(kDetailStep)),
+    const int level = std::clamp(RoundToInt(std::log(pixelsPerUnit / kBattlePixelsPerUnit) / std::log(kDetailStep)),
                                  kCoarsestLevel, kFinestLevel);
     auto mesh = meshes.find(level);
     if (mesh == meshes.end())
-        mesh = meshes.emplace(level, Mesh::Bake(shapes, kBasePixelsPerUnit * std::pow(kDetailStep, float(level)))).first;
+        mesh = meshes.emplace(level, Mesh::Bake(shapes, kBattlePixelsPerUnit * std::pow(kDetailStep, float(level)))).first;
     return mesh->second;
 }
 
@@ -353,10 +352,21 @@ const Figure& Figure::Load(const std::string& model, const std::string& skin) {
     static std::map<std::pair<std::string, std::string>, Figure> loaded;
     auto figure = loaded.find({model, skin});
     if (figure == loaded.end()) {
-        const Data name = WithText(Data::Parse("name", "models/" + model + ".yaml"), model);
+        const Data name = WithText(Data::Parse("name", PathOf(model)), model);
         figure = loaded.emplace(std::pair(model, skin), Assembler(skin).Run(name)).first;
     }
     return figure->second;
+}
+
+std::vector<std::string> Figure::Names() {
+    std::vector<std::string> names;
+    for (const std::filesystem::path path : Resources::List("models", ".yaml"))
+        names.push_back(path.lexically_relative("models").replace_extension().string());
+    return names;
+}
+
+std::string Figure::PathOf(const std::string& model) {
+    return "models/" + model + ".yaml";
 }
 
 } // namespace kv

@@ -8,6 +8,9 @@
 
 namespace kv {
 
+// How large a unit looks from the battle camera.
+inline constexpr float kBattlePixelsPerUnit = 21;
+
 // A file of content/models in one of its skins. Every skin of a file has the same parts.
 class Figure {
 public:
@@ -25,6 +28,9 @@ public:
     // Reads models/<model>.yaml once; the figure then lives as long as the program. The empty skin is the file's own
     // colours. Throws a DataError for a missing or faulty file and for a skin that it does not have.
     static const Figure& Load(const std::string& model, const std::string& skin = "");
+
+    static std::vector<std::string> Names();
+    static std::string PathOf(const std::string& model);
 
     std::vector<Part> parts; // first the nameless root, and every part after its parent
     std::set<std::string> skins;

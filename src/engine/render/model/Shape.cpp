@@ -6,9 +6,10 @@ namespace kv {
 
 namespace {
 
-constexpr float kPixelTolerance = 0.7f; // how far a chord may stray from its arc
-constexpr int kFewestSides = 5;
+constexpr float kPixelTolerance = 0.8f; // how far a chord may stray from its arc
+constexpr int kFewestSides = 4;
 constexpr int kMostSides = 48;
+constexpr float kSmallestRoundingPixels = 2.6f;
 constexpr float kQuarterTurn = kPi / 2;
 constexpr float kCreaseCosine = 0.6f;
 constexpr float kPixelsPerTubeSpan = 9;
@@ -104,7 +105,7 @@ private:
             return BuildBox();
         case Shape::Kind::Cylinder:
         case Shape::Kind::Cone:
-            return BuildRound(Slab(radius, shape.size.y, shape.round));
+            return BuildRound(Slab(radius, shape.size.y, Rounding()));
         case Shape::Kind::Capsule:
             return BuildRound(Slab(radius, shape.size.y, radius));
         case Shape::Kind::Disc:
@@ -124,6 +125,8 @@ private:
         const float pixels = std::max(radius * pixelsPerUnit, kPixelTolerance);
         return std::clamp(CeilToInt(kPi / std::acos(1 - kPixelTolerance / pixels)), kFewestSides, kMostSides);
     }
+
+    float Rounding() const { return shape.round * pixelsPerUnit < kSmallestRoundingPixels ? 0 : shape.round; }
 
     int SidesAround(float radius) const { return shape.sides > 0 ? shape.sides : SidesFor(radius); }
 
@@ -204,7 +207,7 @@ private:
     void BuildBox() {
         // Rounding stops a hair short of a whole side, which keeps the four corners apart.
         const float limit = 0.499f * std::min({shape.size.x, shape.size.z, shape.size.y > 0 ? shape.size.y : shape.size.x});
-        const float round = std::min(shape.round, limit);
+        const float round = std::min(Rounding(), limit);
         const float x = shape.size.x / 2 - round, z = shape.size.z / 2 - round;
         BuildPlate({{x, z}, {-x, z}, {-x, -z}, {x, -z}}, round);
     }

@@ -54,7 +54,6 @@ public:
 
     void Clear() { particles.clear(); }
     size_t Count() const { return particles.size(); }
-    float Delay() const { return settings->delay; }
 
     void AppendTo(DrawList& list, const Mat4& toWorld, const Stage& stage) const;
 
