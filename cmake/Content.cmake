@@ -13,3 +13,5 @@ add_custom_target(content ALL)
 include(cmake/Tables.cmake)
 
 include(cmake/Sounds.cmake)
+
+include(cmake/Models.cmake)
