@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kv {
+
+enum class GameMode { NORMAL, CHALLENGE, END };
+
+} // namespace kv

@@ -1,0 +1,326 @@
+#pragma once
+
+#include "director/DirectorReferences.h"
+#include "director/GameMode.h"
+#include "director/widgets/QvUIDigitEffect.h"
+#include "framework/JxState.h"
+#include "live/LiveReferences.h"
+#include "platform/PlatformReferences.h"
+#include "server/protocol/Items.h"
+#include "shop/ShopReferences.h"
+#include "shop/ShopState.h"
+
+#include <deque>
+
+namespace kv {
+
+class Model;
+class OrbitCamera;
+class QvEnemyForce;
+class QvSpellManager;
+class QvUnitBlock;
+class QvUnitPlayer;
+enum class QvSpellType;
+enum class QvUnitPlayerState;
+
+enum class QvGameMasterState {
+    PREFARE,       // the scene has started; its first popups are up
+    IDLE,          // the lobby
+    GOTO_READY,    // the camera swings up to the field
+    GOTO_IDLE,     // and back down
+    READY,         // the start banner
+    ON_GAME,       // the battle
+    BREAK,         // a cleared wave: the clear screen
+    BREAK_ONESHOT, // a cleared wave of a challenge: a short pause
+    TIP,
+    END, // game over
+};
+
+// The play scene's director. It carries the player from the lobby into a battle and back, and owns every panel on the
+// way. Its references stand in the structs it inherits, one to a panel. Its methods are defined one feature to a file;
+// each group below names its file, which also lists the group's handlers in the class table.
+class QvGameMaster : public JxState<QvGameMasterState>,
+                     public Published<QvGameMaster>,
+                     public DirectorReferences,
+                     public ShopReferences,
+                     public ShopState,
+                     public LiveReferences,
+                     public PlatformReferences {
+    DECLARE_COMPONENT(QvGameMaster, JxState<QvGameMasterState>);
+
+public:
+    using State = QvGameMasterState;
+
+    // ---- Director ---------------------------------------------------------------------------------------------------
+
+    // director/QvGameMaster.cpp
+    void StartGame();
+    void Reset();
+    void ResetPlayer();
+    int GetCurrentWave() const { return currentWave; }
+    void EVENT_GO_BACK_TO_TITLE();
+
+    // director/flow/Lobby.cpp
+    Routine PREFARE_STATE();
+    Routine GOTO_IDLE_STATE();
+    Routine IDLE_STATE();
+    void EVENT_GOTO_IDLE();
+    void ON_CLICK_CONTINUE();
+    void ON_CLICK_START();
+
+    // director/flow/Run.cpp
+    Routine GOTO_READY_STATE();
+    Routine READY_STATE();
+    Routine ON_GAME_STATE();
+    Routine TIP_STATE();
+    void EVENT_START_GAME();
+    void EVENT_NEXT_STAGE(int inStage);
+    void ON_CLICK_PAUSE();
+    void ON_CLICK_RESTART();
+    void ON_CLICK_RESTART_OK();
+    void ON_CLICK_RESTART_CANCEL();
+
+    // director/flow/GameOver.cpp
+    Routine END_STATE();
+    void EVENT_END_OF_GAME();
+    void ProcessGameResult();
+    void ON_CLICK_EXIT();
+    void CallbackAdsFinishedGameOver(bool isComplete);
+    Routine CoroutineAdsFinished();
+
+    // director/flow/WaveBreak.cpp
+    Routine BREAK_STATE();
+    Routine BREAK_ONESHOT_STATE();
+    void EVENT_NEXT_WAVE(int inWave, bool alreadyFinal);
+    void EVENT_ALL_CLEAR();
+    void ON_CLICK_NEXT_WAVE();
+
+    // director/flow/FloorTheme.cpp
+    Routine CoroutineChangeTile();
+    void EVENT_APPLY_FOOTHOLD_TEXTURE(Ref<Model> materialFoothold);
+
+    // director/flow/Challenge.cpp
+    void ON_CLICK_CONTINUE_CHALLENGE();
+    void ON_CLICK_CONTINUE_CHALLENGE_CLOSE();
+    void ON_CLICK_CONTINUE_QUICK(int slot);
+    void ON_CLICK_CHALLENGE_CONFIRM_YES();
+    void ON_CLICK_CHALLENGE_CONFIRM_CANCEL();
+    void RefreshUIQuickMode();
+    void StartChallenge();
+    Routine CoroutineChallengeTimeCheck(int resetPeriodSecond);
+    void ProcessGameResultChallenge();
+    static void SendUnitCustomEventChallenge(const std::string& subject, int inValue);
+
+    // director/input/GunTouch.cpp
+    void UpdateTouch();
+    static bool CheckAnyTouch();
+
+    // director/input/Demonstration.cpp
+    Routine CoroutineTipShoot();
+
+    // director/hud/Numbers.cpp
+    static std::string SetDigitWithScaling(int64_t inDigit); // 999, 1.0K, 1.5M, 2.5B, 1.0T
+    static void SetDigitWithScaling(int64_t inDigit, Ref<Text> textTarget);
+    static void PlayEffectTextScale(Vec3 originScale, Ref<Text> inText, float targetScale);
+    static void PlayEffectTextScaleByTween(Vec3 originScale, Ref<Node> inTarget, float targetScale, float inDelay = 0);
+    static void PlayEffectTextScaleByTween(Vec3 originScale, Ref<Text> inText, float targetScale, float inDelay = 0);
+    static void PlayEffectTextScaleByTween(Vec3 originScale, const std::vector<Ref<Text>>& inTexts, float targetScale,
+                                           float inDelay = 0);
+    static void TweenEnableButton(Ref<Node> inTarget, bool inEnable, float targetScale);
+    static Ref<QvUIDigitEffect> AddDigitEffectNormal(Ref<Node> inParent, int addAmount, const std::string& insert);
+    static Ref<QvUIDigitEffect> AddDigitEffectNormal(Ref<Node> inParent, int addAmount, Vec3 offset,
+                                                     const std::string& insert);
+
+    // director/hud/Refresh.cpp
+    void EVENT_REFRESH_UI();
+    void InitUIControl();
+    static void TintKnightCount(std::initializer_list<Ref<Text>> texts); // red while over the level's limit
+
+    // director/hud/Currencies.cpp
+    void EVENT_ADD_GOLD(int addGold, bool isBig, bool needGoldPlus);
+    void EVENT_ADD_GEM(int addGem);
+    void EVENT_ADD_GEM_BY_MISSION(int addGem);
+    void EVENT_COUPON_AMOUNT_CHANGED(CouponType type, int iSubID, int iDiff);
+    Routine CoroutineEffectAddGold(int inAmount);
+    Routine CoruotineEffectAddGem(int inAmount);
+    Routine CoroutineAddGoldEffect();
+
+    // director/hud/Health.cpp
+    void EVENT_SET_DAMAGE(int inDamage);
+    void EVENT_RECOVER_HP();
+    Routine CoroutineAddHp(int addHp);
+
+    // director/hud/TurnTimer.cpp
+    void EVENT_UI_SET_MOBMOVE_TIMER(float inTime, float inDuration);
+
+    // director/hud/Rewards.cpp
+    void EVENT_KILL_ENEMY(Ref<QvUnitBlock> inMob, bool byMeteor);
+    void EVENT_KILL_ENEMY_BOSS(Ref<QvUnitBlock> inMob, float inDelay, bool byMeteor);
+    void CountBossReward(int gold, int gems); // so that the next stage report carries what a boss battle paid
+    void FlyGold(Ref<QvUnitBlock> inMob, bool isBig, bool needGoldPlus, bool byMeteor);
+    void FlyGold(int inGold, Vec3 fromPosition, bool isBig, bool needGoldPlus);
+    Routine CoroutineKillBoss(Ref<QvUnitBlock> inMob, float inDelay, bool byMeteor);
+    void FlytoAddExp(Vec3 inFrom, int inExp, bool byMeteor);
+    void CallbackFlytoAddExp(int inParam);
+    void CallbackFlytoAdWatch(int inParam);
+    Routine CoroutineAdWatchButton();
+    void RefreshExpGauge() {}
+
+    // director/hud/KnightArrival.cpp
+    void EVENT_SPAWN_KNIGHT_ARRIVE(int inTableId, bool isNew);
+    void EVENT_SPAWN_KNIGHT_IN_FIELD(Vec3 /*inPosition*/, int /*tableId*/) {}
+    Routine CoroutineKnightArriveTip(int tableId);
+
+    // director/hud/LevelUp.cpp
+    void EVENT_ADD_EXP(int inAddExp, Vec3 inFromPosition, bool byMeteor);
+    Routine CoroutineLevelup();
+    Routine CoroutineLevelupUnlockKnight(int levelCurrent);
+    static void TweenScaleLevelupArrow(Ref<Node> inTarget);
+    void LevelupMainUI();
+    void ON_CLICK_TOUCH_EMPTY_SPACE();
+
+    // director/hud/Spells.cpp
+    bool CanSpellMethoEnableButton() const;
+    bool CanSpellMetho() const;
+    bool CanSpellSpearTrapEnableButton() const;
+    bool CanSpellSpearTrap() const;
+    bool CanSpellHeal() const;
+    void SpellThunder();
+    void SpellSpearTrap();
+    void SpellHeal();
+    void ON_CLICK_Skill1();
+    void ON_CLICK_Skill2();
+    void ON_CLICK_Skill3();
+    void ON_CLICK_RECALL_IMMEDIATE();
+    void ON_CLICK_UPGRADE();
+    void CallbackAdsFinished(bool isComplete);
+    void EVENT_SPELL_START(QvSpellType inType);
+    void EVENT_SPELL_END(QvSpellType /*inType*/) {}
+    Routine CoroutineFireballMark();
+
+    // director/hud/Buttons.cpp
+    bool CanManageKnight() const;
+    Routine CoroutineCheckSkillButton();
+    Routine CoroutineKnaightManageButton();
+
+    // director/hud/Alerts.cpp
+    void EVENT_MONSTER_APPROACH_WARNING(bool inEnable);
+    void EVENT_UI_MSG_BOSS_ALERT(const std::string& imagePath);
+    void EVENT_UI_MSG_GOOD(Vec3 inPosition);
+    void EVENT_UI_MSG_NICE(Vec3 inPosition);
+    void EVENT_PLAYER_STATE(QvUnitPlayerState inState);
+    void EVENT_DISPLAY_RECALL_TIP(bool inEnable);
+    Routine CoroutineAlert();
+    Routine CoroutineBossAlert(std::string imagePath);
+    Routine CoroutineMsg(Ref<Node> imageMsg, float inDuration);
+
+    // director/hud/Guides.cpp
+    Routine CoroutineSpearGuideDisplay();
+
+    // ---- Shop -------------------------------------------------------------------------------------------------------
+
+    // shop/ConfirmApplier.cpp
+    void EVENT_RECEIVE_SERVER_CONFIRM(ItemActionType action, const std::vector<UserItem>& items);
+    void AddBulletInManager(int bulletId, int quantity);
+    void AddWeaponInManager(int gunId, int quantity);
+    void AddSpecialInManager(int heroId, int quantity);
+    void PlayGoldDigitEffect(int amount);
+    void PlayGemDigitEffect(int amount);
+
+    void ON_CLICK_STORE_GEM();
+    Routine CoroutineDelayedStoreGemActivate();
+    Routine CoroutineDeactiveStoreGemFrontLayer();
+    void ON_CLICK_ADD_CLEAR_REWARD_POPUP_OPEN(int iSlotWave, bool bOnlyExplain);
+    void RefreshKnightManagePowerSection();
+    int GetKnightLevelZeroForTutorial() const;
+    Routine CoroutineCannonDisplay();
+    Routine CoroutineGetSpecialKnight(int knightId);
+    void EVENT_PLACE_CANNON(Ref<Node> transformCannon, int inSlot);
+    void ON_CLICK_CANNON_BUY_CANCEL();
+
+    // ---- Live features ----------------------------------------------------------------------------------------------
+
+    void ON_CLICK_FRIEND_LIST(bool bIngameState);
+
+    // ---- Settings, accounts and system dialogs ----------------------------------------------------------------------
+
+    Task<> ResumeAsync();
+    Routine CoroutineReview();
+    Routine CoroutineShare();
+
+    bool FocusOutForReview = false; // the player has just left for the store page or the share sheet
+    bool permissionGranted = false;
+    bool permissionDenied = false;
+
+    // ---- The run ----------------------------------------------------------------------------------------------------
+
+    static inline GameMode gameMode = GameMode::NORMAL;
+
+    Ref<QvUnitPlayer> playerScript;
+    Ref<QvEnemyForce> enemyForce;
+    Ref<QvSpellManager> spellManager;
+    Ref<OrbitCamera> orbitCamera;
+
+    int currentWave = 0;
+    int currentStage = 0; // the stage table's count of enemy lines
+    int currentLine = 0;  // within the wave, from 1
+    int princessHP = 0;
+    bool haveReachedFinalWave = false; // the last clear could not advance the wave
+
+    // Earned and spent since the last stage report, which takes them over and clears them.
+    int stageGoldSum = 0;
+    int stageGoldSpend = 0;
+    int stageGemSpend = 0;
+
+    // Of the chosen challenge tier.
+    int quickModeStartStage = 0;
+    int quickModeMaxKnight = 0;
+
+    std::vector<int> listNewKnightId; // knights that the player met for the first time in this run
+    bool PreventInput = false;        // the lobby's buttons ignore clicks
+    bool haveAdWatch = false;
+    bool haveAdWatchAddClearReward = false;
+    int watchAdCount = 0;
+    bool SkipCoinAndEXPEffectWhenMeteor = false;
+    bool SkipCrashPieceEffectWhenMeteor = false;
+    Vec3 originalLocalScaleGold = kZero; // where the pulses of the currency texts come to rest
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPause(bool paused) override;
+    void OnDestroy() override;
+
+    bool testFxMode = false; // neither starts the state machine nor reads touches
+    bool gameStarted = false;
+    bool newRecord = false;
+    bool canSkillMeteoPerWave = true;
+    bool canSkillSpearPerWave = true;
+    int stageMobKillCount = 0;
+    bool stageOccurBossKill = false;
+    int playerShotCount = 0;
+    int adWatchRewardCurrent = 0;
+    int tipClearCount = 0;
+    int currentTileSet = 0;
+    int prefabCommanderGrade = -1; // of the launcher in use
+    int recentChallengeRequireGem = 1;
+    float timeScaleOldLevelup = 0;
+    std::deque<QvUIDigitEffect::AddGoldData> listAddGold;
+
+    bool onMessage = false;               // an alert or a word of praise is on screen
+    bool forceBreakAlert = false;         // asks the approach warning to go
+    bool enableGuideKnightManage = false; // that guide waits for the launcher to be idle
+    bool onFireballMark = false;
+
+    // The finger, in screen pixels.
+    bool onPressed = false;
+    bool aimStarted = false;
+    float lockAccum = 0; // how long it has kept still
+    Vec3 clickPosition = kZero, movePosition = kZero, movePositionPrev = kZero, releasePosition = kZero;
+    Vec3 positionDelata = kZero; // its last move
+
+    Vec3 originalLocalScaleAttack = kZero, originalLocalScaleWave = kZero, originalLocalScaleAdReward = kZero;
+    Vec3 originalLocalScaleAlert = kZero;
+};
+
+} // namespace kv
