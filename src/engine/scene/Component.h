@@ -26,7 +26,8 @@ public:
     virtual void OnFrame() {}
     virtual void OnLateFrame() {} // after the routines and the animations
     virtual void OnDisable() {}
-    virtual void OnDestroy() {} // only if it was created
+    virtual void OnDestroy() {}        // only if it was created
+    virtual void OnReparented(Keep) {} // its own node was given another parent, active or not
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnContactBegin(const Contact&) {}
     virtual void OnContactStay(const Contact&) {}

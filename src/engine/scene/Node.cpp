@@ -91,6 +91,8 @@ void Node::SetParent(Ref<Node> newParent, Keep keep) {
     }
     holder.Adopt(Detach());
     InvalidateWorld();
+    for (const auto& component : components)
+        component->OnReparented(keep);
     RefreshActivity();
 }
 

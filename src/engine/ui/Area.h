@@ -18,6 +18,10 @@ struct Area {
     }
 
     Area Grown(Vec2 margin) const { return {min - margin, max + margin}; }
+    Area Inset(Vec4 leftTopRightBottom) const {
+        const Vec4& by = leftTopRightBottom;
+        return {min + Vec2(by.x, by.w), max - Vec2(by.z, by.y)};
+    }
     Area Intersection(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 };
 

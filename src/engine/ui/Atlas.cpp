@@ -99,9 +99,4 @@ const Patch& OfGlyph(const GlyphKey& key) {
     return entry->second;
 }
 
-const Patch& White() {
-    static const Patch white = ThePacker().Add(Bitmap(4, 4, {255, 255, 255, 255}));
-    return white;
-}
-
 } // namespace kv::Atlas

@@ -32,7 +32,6 @@ struct GlyphKey {
 // `magnification` is how much larger than its own size the sprite is shown; it chooses the detail.
 const Patch& OfSprite(const Sprite& sprite, float magnification);
 const Patch& OfGlyph(const GlyphKey& key);
-const Patch& White();
 
 } // namespace Atlas
 } // namespace kv

@@ -162,6 +162,10 @@ Vec4 Sprite::Border() const {
     return source ? Measured().border : Vec4(0);
 }
 
+Sprite Sprite::Greyed() const {
+    return source && !source->tone.empty() ? Find(source->name.substr(0, source->name.find('/')) + "/grey") : *this;
+}
+
 Bitmap Sprite::Rasterise(int detail) const {
     if (!source)
         return {};

@@ -26,6 +26,9 @@ public:
     // The left, top, right and bottom margins that keep their size when the sprite is stretched.
     Vec4 Border() const;
 
+    // The same in the tone "grey"; a sprite without a tone is itself.
+    Sprite Greyed() const;
+
     // The picture at 2^detail times its size.
     Bitmap Rasterise(int detail) const;
 

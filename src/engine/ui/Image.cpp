@@ -1,0 +1,83 @@
+#include "engine/ui/Image.h"
+
+#include "engine/render/Texture.h"
+#include "engine/scene/ClassTable.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Rect.h"
+
+namespace kv {
+
+COMPONENT(Graphic, FIELD(color), FIELD(blocks))
+COMPONENT(Image, FIELD(sprite), FIELD(fillAmount), FIELD(fill), FIELD(keepAspect), FIELD(additive), FIELD(maxSize),
+          PROBE(spriteName, self.sprite.Name()))
+COMPONENT(RawImage, FIELD(keepAspect))
+
+namespace {
+
+constexpr Color kGreyedTint{0.78f, 0.78f, 0.82f, 1};
+
+float ScaleToFit(Vec2 size, Vec2 room) {
+    return std::min(room.x / size.x, room.y / size.y);
+}
+
+Area Fitted(Vec2 size, const Area& room) {
+    return Area{room.Center(), room.Center()}.Grown(size * ScaleToFit(size, room.Size()) / 2.0f);
+}
+
+} // namespace
+
+void Image::SetNativeSize() {
+    if (!sprite)
+        return;
+    const float scale = maxSize.x > 0 ? std::min(1.0f, ScaleToFit(sprite.Size(), maxSize)) : 1;
+    node->GetOrAdd<Rect>()->SetSize(sprite.Size() * scale);
+}
+
+void Image::Paint(Painter& painter, const Area& area) {
+    if (!sprite || !(fillAmount > 0) || area.IsEmpty())
+        return;
+    const Sprite shown = painter.IsGreyed() ? sprite.Greyed() : sprite;
+    const Color tint = painter.IsGreyed() && shown == sprite ? color * kGreyedTint : color;
+    painter.SetAdditive(additive);
+    if (shown.Border() != Vec4(0))
+        return PaintSliced(painter, shown, area, tint);
+
+    const Area placed = keepAspect ? Fitted(shown.Size(), area) : area;
+    const Vec2 stretch = placed.Size() / shown.Size();
+    const Atlas::Patch& patch = Atlas::OfSprite(shown, std::max(stretch.x, stretch.y));
+    if (fill == Fill::Clockwise)
+        painter.Sector(patch, placed, Clamp01(fillAmount), tint);
+    else
+        painter.Picture(patch, placed, tint, FilledShare());
+}
+
+// A filling bar keeps its round end, and a sprite that is too large for the area shrinks its corners in proportion.
+void Image::PaintSliced(Painter& painter, const Sprite& shown, const Area& area, Color tint) const {
+    const Vec4 border = shown.Border();
+    const Vec2 size = shown.Size();
+    const Vec2 corners = glm::max(Vec2(border.x + border.z, border.y + border.w), Vec2(1));
+    const float scale = std::min(1.0f, ScaleToFit(corners, area.Size()));
+    const Area share = FilledShare();
+    painter.NineSlice(Atlas::OfSprite(shown, scale), {area.At(share.min), area.At(share.max)},
+                      border / Vec4(size, size), border * scale, tint);
+}
+
+Area Image::FilledShare() const {
+    const float amount = Clamp01(fillAmount);
+    switch (fill) {
+    case Fill::Left: return {{1 - amount, 0}, {1, 1}};
+    case Fill::Up: return {{0, 0}, {1, amount}};
+    case Fill::Down: return {{0, 1 - amount}, {1, 1}};
+    default: return {{0, 0}, {amount, 1}};
+    }
+}
+
+void RawImage::Paint(Painter& painter, const Area& area) {
+    if (!texture)
+        return;
+    painter.SetAdditive(false);
+    painter.Picture({texture.get(), {0, 1}, {1, 0}},
+                    keepAspect ? Fitted(Vec2(texture->Width(), texture->Height()), area) : area, color);
+}
+
+} // namespace kv

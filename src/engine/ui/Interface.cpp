@@ -1,0 +1,155 @@
+#include "engine/ui/Interface.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/WidgetTree.h"
+
+namespace kv {
+namespace {
+
+constexpr float kDragThresholdPixels = 12;
+
+bool IsEnabled(const WidgetTree::Widget& widget) {
+    return widget.control && widget.control->CanBePressed() && widget.look.alpha > 0;
+}
+
+Ref<Control> PressableAt(Vec2 point) {
+    const WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Pointing);
+    const WidgetTree::Widget* widget = tree.TopmostAt(point);
+    return widget && IsEnabled(*widget) ? widget->control : nullptr;
+}
+
+Ref<ScrollView> ScrollViewAt(Vec2 point) {
+    const Ref<Node> node = Pointer::NodeAt(point);
+    const Ref<ScrollView> view = node ? node->GetInParents<ScrollView>() : nullptr;
+    return view && view->IsLive() ? view : nullptr;
+}
+
+Pointer::Target Describe(const WidgetTree& tree, const WidgetTree::Widget& widget) {
+    constexpr std::array<Vec2, 5> kSpots{{{0.5f, 0.5f}, {0.1f, 0.5f}, {0.9f, 0.5f}, {0.5f, 0.9f}, {0.5f, 0.1f}}};
+    const auto onScreen = [&](Vec2 spot) { return Vec2(widget.transform * Vec4(widget.area.At(spot), 0, 1)); };
+    Pointer::Target target{widget.control, widget.control->HandlerNames(), onScreen(kSpots[0]), IsEnabled(widget)};
+    for (const Vec2 spot : kSpots) {
+        if (!widget.Contains(onScreen(spot)))
+            continue;
+        target.inView = true;
+        const WidgetTree::Widget* topmost = tree.TopmostAt(onScreen(spot));
+        target.coveredBy = topmost == &widget ? nullptr : topmost->node;
+        if (!target.coveredBy) {
+            target.point = onScreen(spot);
+            break;
+        }
+    }
+    return target;
+}
+
+} // namespace
+
+Ref<Node> Pointer::NodeAt(Vec2 point) {
+    const WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Pointing);
+    const WidgetTree::Widget* widget = tree.TopmostAt(point);
+    return widget ? widget->node : nullptr;
+}
+
+std::vector<Pointer::Target> Pointer::Targets() {
+    const WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Listing);
+    std::vector<Target> targets;
+    for (const WidgetTree::Widget& widget : tree.widgets) {
+        if (widget.control)
+            targets.push_back(Describe(tree, widget));
+    }
+    return targets;
+}
+
+void Interface::Enlist(Canvas& canvas) {
+    canvases.push_back(&canvas);
+    if (canvas.camera)
+        cameraCanvases.push_back(&canvas);
+}
+
+void Interface::Dismiss(Canvas& canvas) {
+    std::erase(canvases, &canvas);
+    std::erase(cameraCanvases, &canvas);
+}
+
+std::vector<Canvas*> Interface::Roots(Canvas::Space space) const {
+    std::vector<Canvas*> roots;
+    std::ranges::copy_if(canvases, std::back_inserter(roots),
+                         [&](const Canvas* canvas) { return canvas->space == space && canvas->IsRoot(); });
+    return roots;
+}
+
+void Interface::BeginFrame() {
+    for (Canvas* canvas : cameraCanvases)
+        canvas->FollowCamera();
+}
+
+void Interface::HandleInput() {
+    if (Input::Wheel() != 0) {
+        if (const Ref<ScrollView> view = ScrollViewAt(Input::Position()))
+            view->Turn(Input::Wheel());
+    }
+    if (Input::Pressed())
+        Press();
+    else if (Input::Held() || Input::Released())
+        Hold();
+    if (Input::Released())
+        Release();
+}
+
+void Interface::Press() {
+    pressPoint = Input::Position();
+    dragging = false;
+    scrolled = ScrollViewAt(pressPoint);
+    pressed = scrolled && scrolled->IsGliding() ? nullptr : PressableAt(pressPoint);
+    if (pressed)
+        pressed->SetHeld(true);
+    if (scrolled)
+        scrolled->Grab();
+}
+
+void Interface::Hold() {
+    if (!scrolled || !scrolled->IsLive())
+        return;
+    if (dragging) {
+        scrolled->Drag(Input::Movement());
+    } else if (glm::distance(Input::Position(), pressPoint) > kDragThresholdPixels) {
+        dragging = true;
+        LetGoOfControl();
+        scrolled->Drag(Input::Position() - pressPoint);
+    }
+}
+
+void Interface::Release() {
+    if (const Ref<ScrollView> view = std::exchange(scrolled, nullptr))
+        view->LetGo();
+    const Ref<Control> control = pressed;
+    LetGoOfControl();
+    if (control && PressableAt(Input::Position()) == control)
+        control->Guard([&] { control->Click(); });
+}
+
+void Interface::LetGoOfControl() {
+    if (const Ref<Control> control = std::exchange(pressed, nullptr))
+        control->SetHeld(false);
+}
+
+void Interface::Submit(DrawQueue& queue) {
+    const std::vector<Canvas*> inWorld = Roots(Canvas::Space::World);
+    worldLists.resize(std::max(worldLists.size(), inWorld.size()));
+    for (size_t i = 0; i < inWorld.size(); ++i) {
+        Canvas& canvas = *inWorld[i];
+        WidgetTree tree(WidgetTree::Purpose::Drawing);
+        tree.Add(canvas);
+        worldLists[i].Clear();
+        tree.Paint(worldLists[i]);
+        queue.AddWorld(worldLists[i], canvas.node->layer,
+                       canvas.onTop ? DrawQueue::Depth::OnTop : DrawQueue::Depth::Tested, canvas.order);
+    }
+    screenList.Clear();
+    WidgetTree::OfScreen(WidgetTree::Purpose::Drawing).Paint(screenList);
+    queue.AddScreen(screenList, 0);
+}
+
+} // namespace kv

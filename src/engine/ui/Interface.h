@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Runtime.h"
+#include "engine/render/DrawSource.h"
+#include "engine/ui/Canvas.h"
+
+#include <deque>
+
+namespace kv {
+
+class Control;
+class ScrollView;
+
+// Draws the live canvases and hands them the finger. It looks at their widgets only when a frame is drawn or the
+// finger or the wheel does something.
+class Interface : public System, public DrawSource {
+public:
+    void Enlist(Canvas& canvas);
+    void Dismiss(Canvas& canvas);
+
+    // In the order in which they were shown.
+    std::vector<Canvas*> Roots(Canvas::Space space) const;
+
+    void BeginFrame() override;
+    void HandleInput() override;
+    void Submit(DrawQueue& queue) override;
+
+private:
+    void Press();
+    void Hold();
+    void Release();
+    void LetGoOfControl();
+
+    std::vector<Canvas*> canvases;
+    std::vector<Canvas*> cameraCanvases;
+    DrawList screenList;
+    std::deque<DrawList> worldLists;
+
+    Ref<Control> pressed;
+    Ref<ScrollView> scrolled;
+    Vec2 pressPoint{0};
+    bool dragging = false;
+};
+
+} // namespace kv

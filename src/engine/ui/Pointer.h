@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+// Where presses on the interface land.
+namespace kv::Pointer {
+
+// The topmost control, scroll view or blocking graphic at a screen point; none where a press reaches the field.
+Ref<Node> NodeAt(Vec2 point);
+
+inline bool IsOverInterface(Vec2 point) {
+    return bool(NodeAt(point));
+}
+
+struct Target {
+    Ref<Control> control;
+    std::vector<std::string> handlers; // "ON_CLICK_BUY(2)"
+    Vec2 point{0};                     // its centre, or another spot of it when only the centre is covered
+    bool enabled = false;
+    bool inView = false; // false when it is scrolled away (see ScrollView::Reveal) or off the screen
+    Ref<Node> coveredBy;
+
+    bool CanBePressed() const { return enabled && inView && !coveredBy; }
+};
+
+// Every control that is shown, from the bottom up.
+std::vector<Target> Targets();
+
+} // namespace kv::Pointer
