@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// Switches and small state under plain keys. Changes reach the disk at `Flush`, which the application also calls on
+// Switches and small state under plain keys. Changes reach the disk at `Flush`, and by themselves on
 // pause and on quit. A key that is absent, or that holds another type, reads as the fallback.
 namespace kv::Preferences {
 

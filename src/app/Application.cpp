@@ -1,0 +1,75 @@
+#include "app/Application.h"
+
+#include "backend/LocalServer.h"
+#include "engine/audio/Speaker.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Settings.h"
+#include "engine/time/Calendar.h"
+
+#include <random>
+
+namespace kv {
+namespace {
+
+constexpr const char* kFirstScene = "S0_Boot";
+
+uint64_t UnpredictableSeed() {
+    std::random_device device;
+    return uint64_t(device()) << 32 | device();
+}
+
+} // namespace
+
+Application::Application(const Options& options) : profile(options.profile) {
+    LoadSettings(options.settings);
+    if (options.simulation) {
+        Simulate(*options.simulation);
+    } else {
+        Random::Seed(UnpredictableSeed());
+        if (Settings::Get<bool>("audio.enabled"))
+            speaker = std::make_unique<Speaker>(Settings::Get<float>("audio.volume"));
+    }
+    if (Settings::Get("service.address").empty())
+        StartLocalServer(options.simulation.has_value());
+    Scene::Load(kFirstScene);
+}
+
+Application::~Application() = default;
+
+void Application::LoadSettings(const std::filesystem::path& file) {
+    const std::filesystem::path inProfile = *Profile::Folder() / "settings.yaml";
+    if (!file.empty() || std::filesystem::exists(inProfile))
+        Settings::Apply(Data::Load(file.empty() ? inProfile : file));
+}
+
+void Application::Simulate(const Simulation& simulation) {
+    Random::Seed(simulation.seed);
+    Calendar::SetUtcNow(simulation.now);
+    Calendar::SetZone({});
+    Http::SetLockstep(true);
+    unixSeconds = simulation.now.UnixSeconds();
+}
+
+void Application::StartLocalServer(bool simulated) {
+    backend::LocalServer::Options options{.database = *Profile::Folder() / "server.db"};
+    if (simulated)
+        options.clock = [this] { return unixSeconds.load(); };
+    server = std::make_unique<backend::LocalServer>(std::move(options));
+    Settings::Apply(Data::Parse(fmt::format("service: {{address: '{}'}}", server->Address()), "local server"));
+}
+
+void Application::Frame(float seconds) {
+    unixSeconds = Calendar::UtcNow().UnixSeconds();
+    Engine::Frame(seconds);
+}
+
+void Application::EnterBackground() {
+    Engine::SetPaused(true);
+}
+
+void Application::LeaveBackground(double secondsAway) {
+    Time::SkipReal(secondsAway);
+    Engine::SetPaused(false);
+}
+
+} // namespace kv

@@ -1,0 +1,155 @@
+#include "engine/audio/Speaker.h"
+
+#include "engine/audio/Limiter.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <future>
+
+namespace kv {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 64;
+constexpr float kLowestPitch = 0.25f;
+constexpr float kHighestPitch = 4;
+
+using Samples = std::vector<float>;
+
+// Empty for a file that cannot be decoded.
+Samples Decode(const std::filesystem::path& file) {
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    if (!chunk)
+        return {};
+    const auto* first = reinterpret_cast<const float*>(chunk->abuf);
+    return {first, first + chunk->alen / sizeof(float)};
+}
+
+Samples Repitch(const Samples& original, float pitch) {
+    Samples samples;
+    for (double frame = 0; (size_t(frame) + 2) * kStereo <= original.size(); frame += pitch) {
+        const size_t first = size_t(frame) * kStereo;
+        for (size_t i = first; i < first + kStereo; ++i)
+            samples.push_back(Lerp(original[i], original[i + kStereo], float(frame - std::floor(frame))));
+    }
+    return samples;
+}
+
+struct Channel {
+    const Voice* voice = nullptr;
+    Samples repitched;
+    Mix_Chunk chunk{};
+};
+
+struct Device {
+    const std::shared_future<Samples>& Decoding(const AudioClip& clip) {
+        std::shared_future<Samples>& decoding = clips[clip.name];
+        if (!decoding.valid())
+            decoding = std::async(std::launch::async, Decode, Resources::Locate(clip.File()).value_or(""));
+        return decoding;
+    }
+
+    void Play(int index, const AudioClip& clip, const Voice::Options& options) {
+        Channel& channel = channels[index];
+        const Samples* samples = &Decoding(clip).get();
+        if (options.pitch != 1) {
+            channel.repitched = Repitch(*samples, std::clamp(options.pitch, kLowestPitch, kHighestPitch));
+            samples = &channel.repitched;
+        }
+        // The mixer only reads the samples, whatever its signature says.
+        channel.chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<float*>(samples->data())),
+                         .alen = Uint32(samples->size() * sizeof(float)),
+                         .volume = Uint8(Clamp01(options.volume * volume) * MIX_MAX_VOLUME)};
+        if (Mix_PlayChannel(index, &channel.chunk, options.loop ? -1 : 0) < 0)
+            Log::Warning("Cannot play {}", clip.File());
+        ApplyPause(index);
+    }
+
+    void ApplyPause(int index) const {
+        if (const Voice* voice = channels[index].voice)
+            (held || voice->IsPaused() ? Mix_Pause : Mix_Resume)(index);
+    }
+
+    float volume = 1;
+    bool held = false;
+    Limiter limiter; // used by the audio thread alone
+    std::array<Channel, kChannels> channels;
+    std::map<std::string, std::shared_future<Samples>> clips;
+};
+
+std::optional<Device> device;
+
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(stream), size_t(bytes) / sizeof(float)});
+}
+
+} // namespace
+
+Speaker::Speaker(float volume) {
+    // Mixing in floating point leaves headroom for the limiter to work with.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+        Log::Warning("Playing without sound: {}", Mix_GetError());
+        return;
+    }
+    device.emplace().volume = volume;
+    Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(LimitMix, &device->limiter);
+}
+
+Speaker::~Speaker() {
+    if (device) {
+        Mix_SetPostMix(nullptr, nullptr);
+        device.reset();
+        Mix_CloseAudio();
+    }
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speaker::Prepare(const AudioClip& clip) {
+    if (device && clip)
+        device->Decoding(clip);
+}
+
+void Speaker::Hold(bool held) {
+    if (!device || std::exchange(device->held, held) == held)
+        return;
+    for (int index = 0; index < kChannels; ++index)
+        device->ApplyPause(index);
+}
+
+Voice::Voice(const AudioClip& clip, const Options& options) : loop(options.loop) {
+    if (!device)
+        return;
+    const auto free = std::ranges::find(device->channels, nullptr, &Channel::voice);
+    if (free == device->channels.end())
+        return;
+    free->voice = this;
+    channel = int(free - device->channels.begin());
+    device->Play(channel, clip, options);
+}
+
+Voice::~Voice() {
+    if (channel == kNoChannel)
+        return;
+    Mix_HaltChannel(channel);
+    device->channels[channel].voice = nullptr;
+}
+
+void Voice::SetPaused(bool value) {
+    paused = value;
+    if (channel != kNoChannel)
+        device->ApplyPause(channel);
+}
+
+bool Voice::IsOver() const {
+    return !loop && (channel == kNoChannel || !Mix_Playing(channel));
+}
+
+} // namespace kv

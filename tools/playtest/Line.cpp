@@ -1,0 +1,70 @@
+#include "playtest/Line.h"
+
+#include "engine/text/Format.h"
+
+#include <iomanip>
+#include <map>
+#include <sstream>
+
+namespace kv::playtest {
+namespace {
+
+std::map<std::string, Line>& Known() {
+    static std::map<std::string, Line> lines;
+    return lines;
+}
+
+} // namespace
+
+Words::Words(std::string_view line) {
+    std::istringstream stream{std::string(line)};
+    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);)
+        words.push_back(word);
+}
+
+std::string Words::Text() {
+    if (IsEmpty())
+        Fail("the line is too short; see --help");
+    return words[next++];
+}
+
+int Words::Integer() {
+    const std::string word = Text();
+    if (const std::optional<int> number = ParseInt(word))
+        return *number;
+    Fail("expected an integer, not '{}'", word);
+}
+
+float Words::Number() {
+    const std::string word = Text();
+    if (const std::optional<float> number = ParseFloat(word))
+        return *number;
+    Fail("expected a number, not '{}'", word);
+}
+
+Lines::Lines(std::initializer_list<Line> lines) {
+    for (const Line& line : lines)
+        Known().emplace(Split(line.usage, " ").front(), line);
+}
+
+void Lines::Run(Session& session, std::string_view text) {
+    Words words(text);
+    if (words.IsEmpty())
+        return;
+    const std::string name = words.Text();
+    const auto line = Known().find(name);
+    if (line == Known().end())
+        Fail("unknown line '{}'; see --help", name);
+    line->second.run(session, words);
+    if (!words.IsEmpty())
+        Fail("'{}' is one word too many for: {}", words.Text(), line->second.usage);
+}
+
+std::string Lines::Help() {
+    std::string help = "Lines:\n";
+    for (const auto& [name, line] : Known())
+        help += fmt::format("  {:<34} {}\n", line.usage, line.meaning);
+    return help;
+}
+
+} // namespace kv::playtest

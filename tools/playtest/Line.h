@@ -1,0 +1,52 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kv::playtest {
+
+class Session;
+
+// Ends the script at the current line.
+template <class... Args>
+[[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
+    throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
+}
+
+// The words of a line, taken from the left. Double quotes make one word of several; "#" begins a comment.
+// A word that is missing or of the wrong sort fails the line.
+class Words {
+public:
+    explicit Words(std::string_view line);
+
+    bool IsEmpty() const { return next == words.size(); }
+
+    std::string Text();
+    int Integer();
+    float Number();
+    float Number(float fallback) { return IsEmpty() ? fallback : Number(); }
+
+private:
+    std::vector<std::string> words;
+    size_t next = 0;
+};
+
+// One kind of script line. Each file of lines/ declares its own in a `Lines` table.
+struct Line {
+    std::string_view usage; // the line's name, then its words: "wait SECONDS"
+    std::string_view meaning;
+    void (*run)(Session&, Words&);
+};
+
+struct Lines {
+    Lines(std::initializer_list<Line> lines);
+
+    static void Run(Session& session, std::string_view line);
+    static std::string Help();
+};
+
+} // namespace kv::playtest

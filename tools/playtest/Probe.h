@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace kv::playtest {
+
+class Session;
+
+// What a probe names is not in the game at present.
+class Absent : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One kind of value that a script can read, besides the fields of the class tables.
+struct Probe {
+    std::string_view usage; // "checksum", or "shown:PATH" for one that takes an argument
+    std::string_view meaning;
+    std::string (*read)(Session&, const std::string& argument);
+};
+
+struct Probes {
+    Probes(std::initializer_list<Probe> probes);
+
+    static std::string Read(Session& session, const std::string& name);
+    static std::string Help();
+};
+
+// The node at a path, a shown one before a hidden one. Throws `Absent`.
+Ref<Node> NodeAt(const std::string& path);
+
+// The component that "Class" (its only instance, or its only active one) or "PATH:Class" names. Throws `Absent`.
+Component& ComponentNamed(const std::string& name);
+
+} // namespace kv::playtest

@@ -1,0 +1,113 @@
+#include "playtest/Session.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/Format.h"
+
+namespace kv::playtest {
+namespace {
+
+constexpr int kFramesPerDrag = 4;
+
+} // namespace
+
+Session::Session(const Options& options, Memory memory)
+    : verbose(options.verbose), memory(std::move(memory)),
+      outerSink(Log::Redirect([this](Log::Level level, std::string_view line) { Hear(level, line); })) {
+    application.emplace(Application::Options{options.profile, options.settings, options.simulation});
+}
+
+Session::~Session() {
+    renderer.reset();
+    application.reset();
+    Log::Redirect(outerSink);
+}
+
+void Session::Hear(Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error)
+        errors.emplace_back(line);
+    if (verbose)
+        fmt::print(stderr, "[{:.2f} {}] {}\n", Time::Real(), EnumName(level), line);
+}
+
+void Session::FailOnErrors() {
+    if (!errors.empty())
+        Fail("the game logged an error: {}", fmt::join(std::exchange(errors, {}), "\n  and: "));
+}
+
+void Session::Run(const std::string& line) {
+    if (verbose && !line.empty())
+        fmt::print(stderr, "[{:.2f}] > {}\n", Time::Real(), line);
+    Lines::Run(*this, line);
+    FailOnErrors();
+}
+
+void Session::Frame() {
+    if (Engine::QuitRequested())
+        throw Quit();
+    application->Frame(kFrame);
+    FailOnErrors();
+}
+
+void Session::Wait(float seconds) {
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int framesLeft = RoundToInt(seconds / kFrame); !condition(); --framesLeft) {
+        if (framesLeft <= 0)
+            return false;
+        Frame();
+    }
+    return true;
+}
+
+void Session::Touch(const std::vector<Vec2>& points) {
+    Input::FeedPress(points.front());
+    Frame();
+    for (size_t i = 1; i < points.size(); ++i) {
+        for (int step = 1; step <= kFramesPerDrag; ++step) {
+            Input::FeedMove(Lerp(points[i - 1], points[i], float(step) / kFramesPerDrag));
+            Frame();
+        }
+    }
+    Input::FeedRelease(points.back());
+    Frame();
+}
+
+void Session::PressBack() {
+    for (const bool down : {true, false}) {
+        Input::FeedKey(Key::Back, down);
+        if (!Engine::QuitRequested())
+            Frame();
+    }
+}
+
+void Session::Finish() {
+    renderer.reset();
+    application.reset();
+    FailOnErrors();
+}
+
+Renderer& Session::GetRenderer() {
+    if (!renderer)
+        renderer = std::make_unique<Renderer>(Renderer::Context::Headless);
+    return *renderer;
+}
+
+std::string Session::Recall(const std::string& word) const {
+    if (!word.starts_with('$'))
+        return word;
+    const size_t sign = std::min(word.find_first_of("+-"), word.size());
+    const auto kept = memory.find(word.substr(1, sign - 1));
+    if (kept == memory.end())
+        Fail("nothing was remembered as {}", word.substr(0, sign));
+    if (sign == word.size())
+        return kept->second;
+    const std::optional<int64_t> base = ParseInt64(kept->second), change = ParseInt64(word.substr(sign));
+    if (!base || !change)
+        Fail("{} needs two integers", word);
+    return std::to_string(*base + *change);
+}
+
+} // namespace kv::playtest

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/Application.h"
+#include "playtest/Line.h"
+
+namespace kv {
+class Renderer;
+}
+
+namespace kv::playtest {
+
+// One launch of the game, and the things a player can do to it. Whatever plays a frame fails the line when the game
+// logs an error.
+class Session {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    struct Options {
+        std::filesystem::path profile;
+        std::filesystem::path settings;
+        Application::Simulation simulation;
+        bool verbose = false;
+    };
+
+    using Memory = std::map<std::string, std::string>;
+
+    // Thrown by `Relaunch`, to the script.
+    struct Relaunching {
+        std::string restOfLine;
+    };
+
+    // Thrown in place of a frame once the game has asked to end.
+    struct Quit : std::runtime_error {
+        Quit() : std::runtime_error("the game quit") {}
+    };
+
+    explicit Session(const Options& options, Memory memory = {});
+    ~Session();
+
+    // Runs one line of script.
+    void Run(const std::string& line);
+
+    void Frame();
+    void Wait(float seconds);
+    bool WaitUntil(const std::function<bool()>& condition, float seconds); // false when the time ran out
+
+    // Presses at the first point, drags through the others and lets go.
+    void Touch(const std::vector<Vec2>& points);
+    void PressBack();
+
+    // Ends this process as a kill would. A new one runs `restOfLine`, and then goes on with the script.
+    [[noreturn]] void Relaunch(std::string restOfLine = "") { throw Relaunching{std::move(restOfLine)}; }
+
+    // Ends the game in the ordinary way, so that what goes wrong then is noticed too.
+    void Finish();
+
+    Application& App() { return *application; }
+    Renderer& GetRenderer(); // made on first use
+
+    void Remember(const std::string& name, std::string value) { memory[name] = std::move(value); }
+    std::string Recall(const std::string& word) const; // "$gold-300" as a number; any other word as it is
+    const Memory& Remembered() const { return memory; }
+
+private:
+    void Hear(Log::Level level, std::string_view line);
+    void FailOnErrors();
+
+    bool verbose;
+    Memory memory;
+    std::vector<std::string> errors;
+    Log::Sink outerSink;
+    std::optional<Application> application;
+    std::unique_ptr<Renderer> renderer;
+};
+
+} // namespace kv::playtest

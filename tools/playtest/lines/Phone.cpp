@@ -1,0 +1,79 @@
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Calendar.h"
+#include "playtest/Probe.h"
+#include "playtest/Session.h"
+
+namespace kv::playtest {
+namespace {
+
+Vec2 ReadPoint(Words& words) {
+    return {words.Number(), words.Number()};
+}
+
+void Touch(Session& session, Words& words) {
+    std::vector<Vec2> points{ReadPoint(words)};
+    while (!words.IsEmpty())
+        points.push_back(ReadPoint(words));
+    session.Touch(points);
+}
+
+void Hold(Session& session, Words& words) {
+    Input::FeedPress(ReadPoint(words)); // moves a finger that is down already
+    session.Frame();
+}
+
+void Release(Session& session, Words&) {
+    Input::FeedRelease(Input::Position());
+    session.Frame();
+}
+
+void Background(Session& session, Words& words) {
+    const float seconds = words.Number();
+    session.App().EnterBackground();
+    session.App().LeaveBackground(seconds);
+    session.Frame();
+}
+
+void SetClock(Session&, Words& words) {
+    const std::string word = words.Text();
+    std::optional<DateTime> time = DateTime::Parse(word);
+    if (word.starts_with('+') || word.starts_with('-'))
+        time = Calendar::UtcNow() + TimeSpan::FromSeconds(Words(word).Number());
+    if (!time)
+        Fail("expected 2026-03-01T12:00:00Z or +SECONDS, not '{}'", word);
+    Calendar::SetUtcNow(*time);
+}
+
+void SetZone(Session&, Words& words) {
+    Calendar::SetZone(TimeSpan::FromMinutes(RoundToInt(words.Number() * 60)));
+}
+
+void Shot(Session& session, Words& words) {
+    const std::filesystem::path file = std::filesystem::absolute(words.Text());
+    std::filesystem::create_directories(file.parent_path());
+    session.GetRenderer().Capture().SavePng(file);
+}
+
+const Lines lines{
+    {"wait SECONDS", "real time passes", [](Session& session, Words& words) { session.Wait(words.Number()); }},
+    {"touch X Y [X Y ...]", "presses, drags through the points and lets go; 720x1280, y upwards", Touch},
+    {"hold X Y", "presses there, or drags there, and keeps the finger down", Hold},
+    {"release", "lifts the finger", Release},
+    {"back", "the back key", [](Session& session, Words&) { session.PressBack(); }},
+    {"background SECONDS", "so long in the background", Background},
+    {"relaunch", "ends as a kill would, and goes on in a new process on the same profile",
+     [](Session& session, Words&) { session.Relaunch(); }},
+    {"clock TIME|+SECONDS", "sets or moves the calendar (UTC), the local server's too", SetClock},
+    {"zone HOURS", "puts the device that far ahead of UTC, until the next launch", SetZone},
+    {"shot FILE.png", "a 720x1280 picture", Shot},
+};
+
+const Probes probes{
+    {"clock", "the calendar, in UTC", [](Session&, const std::string&) { return Calendar::UtcNow().ToString(); }},
+    {"quit", "whether the game has asked to end; after that only `relaunch` plays frames again",
+     [](Session&, const std::string&) { return fmt::to_string(Engine::QuitRequested()); }},
+};
+
+} // namespace
+} // namespace kv::playtest
