@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/SaveFile.h"
 
