@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "server/protocol/Records.h"
+
+namespace kv {
+
+class QvServer;
+
+// The player's record as it stood at the start of a run, or at its last report.
+struct PrincessInfo {
+    int32_t level = 0;
+    int64_t exp = 0;
+    int64_t gold = 0;
+    int64_t gem = 0;
+    int32_t wave = 0;
+    int32_t challenge1 = 0;
+    int32_t challenge2 = 0;
+    int32_t challenge3 = 0;
+    int32_t challenge4 = 0;
+    int32_t challenge5 = 0;
+    std::vector<UserItem> items; // knights rescued since, which travel with the next report
+};
+
+// The road of every change of goods. The caller describes the change and applies nothing; once the server has
+// confirmed it, "EVENT_RECEIVE_SERVER_CONFIRM" (ItemActionType, std::vector<UserItem>) brings the rows to whoever
+// applies them. A refusal raises nothing. What changes during a run is applied at once, and reported afterwards.
+class ServerConfirmMgr : public Component, public Published<ServerConfirmMgr> {
+    DECLARE_COMPONENT(ServerConfirmMgr, Component);
+
+public:
+    void RequestServerConfirm(ItemActionType actionType, const UserItem& userItem);
+    void RequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList);
+
+    // Lasts until the echo has been applied, the change refused, or the network popup opened.
+    Routine CoRequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList);
+
+    void ReceiveUpdateItem(const QwSocket::UserItemActionResponse& response);
+
+    void BackUpPrincessInfo();
+
+    // The stage report: sends what has changed since the snapshot, and takes a new one. The run's gold and gems leave
+    // the local record until the echo brings them back.
+    void SavePrincessInfo(ItemActionType eCase, const std::optional<UserItem>& itemReward = std::nullopt);
+
+    static void DisplayLog(ItemActionType actionType, const std::vector<UserItem>& userItemList, bool bRequest);
+
+    Ref<QvServer> m_server;
+    PrincessInfo princessBackUp;
+    int32_t StageClearRewardGem = 0;
+
+private:
+    void OnEnable() override;
+};
+
+} // namespace kv
