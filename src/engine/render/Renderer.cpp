@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/physics/Interpolation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/ListPainter.h"
 #include "engine/render/gl/ModelPainter.h"
@@ -62,6 +63,7 @@ public:
         if (!screen || screen->width != width || screen->height != height)
             screen.emplace(width, height, Gl::IsSoftware() ? 0 : kGpuSamples);
         stats = {};
+        const Physics::Interpolation betweenSteps;
         DrawQueue queue;
         DrawSource::CollectAll(queue);
 

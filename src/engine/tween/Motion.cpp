@@ -1,0 +1,157 @@
+#include "engine/tween/Motion.h"
+
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+#include "engine/tween/MotionRunner.h"
+#include "engine/tween/Paint.h"
+
+namespace kv {
+namespace {
+
+using Kind = MotionRunner::Kind;
+
+void Begin(Node& node, MotionRunner::Run run) {
+    node.GetOrAdd<MotionRunner>()->Begin(std::move(run));
+}
+
+Vec3 WithAxes(const Vec3& value, const MotionArgs& args) {
+    return {args.x.value_or(value.x), args.y.value_or(value.y), args.z.value_or(value.z)};
+}
+
+Vec3 Amount(const MotionArgs& args) {
+    return WithAxes(args.amount.value_or(kZero), args);
+}
+
+// Every leg takes the same share of the way.
+Vec3 AlongPath(const std::vector<Vec3>& points, float t) {
+    const int legs = int(points.size()) - 1;
+    const int leg = std::clamp(ToInt(t * float(legs)), 0, legs - 1);
+    return Mix(points[size_t(leg)], points[size_t(leg) + 1], t * float(legs) - float(leg));
+}
+
+void Scale(Node& node, const MotionArgs& args, const Vec3& from, const Vec3& to) {
+    const auto apply = [from, to](Node& target, float t) { target.SetLocalScale(Mix(from, to, t)); };
+    Begin(node, {.kind = Kind::Scale, .args = args, .apply = apply});
+    apply(node, 0);
+}
+
+// `ends` gives the colours from and to which something of the given colour goes. A fade writes the alpha alone.
+void Tint(Node& node, const MotionArgs& args, bool alphaOnly, auto ends) {
+    std::vector<std::tuple<Paint, Color, Color>> paints;
+    for (const Paint& paint : Paint::AllUnder(node))
+        paints.push_back(std::tuple_cat(std::tuple(paint), ends(paint.GetColor())));
+    const auto apply = [paints, alphaOnly](Node&, float t) {
+        for (const auto& [paint, from, to] : paints) {
+            const Color color = Mix(from, to, t);
+            paint.SetColor(alphaOnly ? paint.GetColor().WithAlpha(color.a) : color);
+        }
+    };
+    Begin(node, {.kind = Kind::Fade, .args = args, .defaultEase = Ease::Linear, .apply = apply});
+    apply(node, 0);
+}
+
+// Shakes about whatever rotation the node was last given by anybody else.
+class Shake {
+public:
+    explicit Shake(const Vec3& amount) : amount(amount), noise(uint64_t(Time::FrameCount())) {}
+
+    void operator()(Node& node, float t) {
+        if (node.LocalRotation() != shaken)
+            rest = node.LocalRotation();
+        const Vec3 jolt{noise.Range(-1, 1), noise.Range(-1, 1), noise.Range(-1, 1)};
+        shaken = t < 1 ? rest * Euler(amount * jolt * (1 - t)) : rest;
+        node.SetLocalRotation(*shaken);
+    }
+
+private:
+    Vec3 amount;
+    Random::Sequence noise;
+    Quat rest = kNoRotation;
+    std::optional<Quat> shaken;
+};
+
+} // namespace
+
+void Motion::MoveTo(Ref<Node> node, const MotionArgs& args) {
+    const bool local = args.local.value_or(false);
+    std::vector<Vec3> points{local ? node->LocalPosition() : node->Position()};
+    if (args.path && !args.path->empty())
+        points.insert(points.end(), args.path->begin(), args.path->end());
+    else
+        points.push_back(WithAxes(args.position.value_or(points.front()), args));
+    const auto apply = [points, local](Node& target, float t) {
+        (target.*(local ? &Node::SetLocalPosition : &Node::SetPosition))(AlongPath(points, t));
+    };
+    Begin(*node, {.kind = Kind::Move, .args = args, .apply = apply});
+}
+
+// Step by step, so that the node also follows a parent that moves meanwhile.
+void Motion::MoveBy(Ref<Node> node, const MotionArgs& args) {
+    const Vec3 way = args.space == Space::World ? Amount(args) : node->Rotation() * Amount(args);
+    const auto apply = [way, done = 0.0f](Node& target, float t) mutable {
+        target.SetPosition(target.Position() + way * (t - std::exchange(done, t)));
+    };
+    Begin(*node, {.kind = Kind::Move, .args = args, .apply = apply});
+}
+
+void Motion::ScaleTo(Ref<Node> node, const MotionArgs& args) {
+    const Vec3 present = node->LocalScale();
+    Scale(*node, args, present, WithAxes(args.scale.value_or(present), args));
+}
+
+void Motion::ScaleFrom(Ref<Node> node, const MotionArgs& args) {
+    const Vec3 present = node->LocalScale();
+    Scale(*node, args, WithAxes(args.scale.value_or(present), args), present);
+}
+
+void Motion::RotateTo(Ref<Node> node, const MotionArgs& args) {
+    const bool local = args.local.value_or(false);
+    const Quat from = local ? node->LocalRotation() : node->Rotation();
+    const Quat to = Euler(WithAxes(args.rotation.value_or(EulerAngles(from)), args));
+    const auto apply = [from, to, local](Node& target, float t) {
+        (target.*(local ? &Node::SetLocalRotation : &Node::SetRotation))(Slerp(from, to, t));
+    };
+    Begin(*node, {.kind = Kind::Turn, .args = args, .apply = apply});
+}
+
+void Motion::RotateBy(Ref<Node> node, const MotionArgs& args) {
+    const bool ownAxes = args.space != Space::World;
+    const auto apply = [degrees = Amount(args), ownAxes, done = kNoRotation](Node& target, float t) mutable {
+        const Quat turn = Euler(degrees * t);
+        const Quat undo = glm::conjugate(std::exchange(done, turn));
+        target.SetRotation(glm::normalize(ownAxes ? target.Rotation() * undo * turn : turn * undo * target.Rotation()));
+    };
+    Begin(*node, {.kind = Kind::Turn, .args = args, .apply = apply});
+}
+
+void Motion::ShakeRotation(Ref<Node> node, const MotionArgs& args) {
+    Begin(
+        *node,
+        {.kind = Kind::Turn, .args = args, .defaultEase = Ease::Linear, .apply = Shake(Amount(args)), .settles = true});
+}
+
+void Motion::FadeTo(Ref<Node> node, const MotionArgs& args) {
+    Tint(*node, args, true,
+         [&](Color present) { return std::pair(present, present.WithAlpha(args.alpha.value_or(present.a))); });
+}
+
+void Motion::FadeFrom(Ref<Node> node, const MotionArgs& args) {
+    Tint(*node, args, true,
+         [&](Color present) { return std::pair(present.WithAlpha(args.alpha.value_or(present.a)), present); });
+}
+
+void Motion::ColorTo(Ref<Node> node, const MotionArgs& args) {
+    Tint(*node, args, false, [&](Color present) { return std::pair(present, args.color.value_or(present)); });
+}
+
+void Motion::Stop(Ref<Node> node) {
+    if (const Ref<MotionRunner> runner = node->Get<MotionRunner>())
+        runner->Stop();
+}
+
+void Motion::StopRecursive(Ref<Node> node) {
+    for (const Ref<MotionRunner>& runner : node->GetAllInChildren<MotionRunner>(Search::All))
+        runner->Stop();
+}
+
+} // namespace kv
