@@ -2,6 +2,7 @@
 
 #include "engine/physics/Interpolation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/gl/Backdrop.h"
 #include "engine/render/gl/ListPainter.h"
 #include "engine/render/gl/ModelPainter.h"
 
@@ -17,6 +18,16 @@ constexpr int kPhotographOversampling = 3;
 void ClearColor(const Color& color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearView(const View& view) {
+    glScissor(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
+    glEnable(GL_SCISSOR_TEST);
+    if (view.background)
+        ClearColor(*view.background);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // Averages squares of premultiplied pixels into straight ones.
@@ -61,7 +72,7 @@ public:
     const Gl::Target& DrawFrame(int width, int height) {
         // Multisampling costs a software rasteriser half of its frame; there the outlines smooth the edges.
         if (!screen || screen->width != width || screen->height != height)
-            screen.emplace(width, height, Gl::IsSoftware() ? 0 : kGpuSamples);
+            screen.emplace(width, height, software ? 0 : kGpuSamples);
         stats = {};
         const Physics::Interpolation betweenSteps;
         DrawQueue queue;
@@ -70,10 +81,11 @@ public:
         screen->Bind();
         const Vec2 size(width, height);
         const std::vector<View> views = Camera::CollectViews(size);
-        if (views.empty() || !views.front().background || views.front().size != size)
+        const bool covered = !views.empty() && views.front().background && views.front().size == size;
+        if (!covered)
             ClearColor(Color::Black);
         for (const View& view : views)
-            DrawView(view, queue.world);
+            DrawView(view, queue.world, software && covered && &view == &views.front());
 
         glViewport(0, 0, width, height);
         Mat4 flat = glm::ortho(0.0f, float(kScreenWidth), 0.0f, float(kScreenHeight));
@@ -83,20 +95,20 @@ public:
         return *screen;
     }
 
-    void DrawView(const View& view, std::vector<DrawQueue::Entry> entries) {
+    void DrawView(const View& view, std::vector<DrawQueue::Entry> entries, bool withBackdrop) {
         std::erase_if(entries, [&](const DrawQueue::Entry& entry) { return !(view.layers >> entry.layer & 1); });
-        const glm::ivec2 origin(view.origin), size(view.size);
-        glViewport(origin.x, origin.y, size.x, size.y);
-        glScissor(origin.x, origin.y, size.x, size.y);
-        glEnable(GL_SCISSOR_TEST);
-        if (view.background)
-            ClearColor(*view.background);
-        if (!view.items.empty() || !entries.empty()) {
-            glDepthMask(GL_TRUE);
-            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (view.items.empty() && entries.empty() && !view.background)
+            return;
+        const Cast cast(view);
+        glViewport(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
+        if (!withBackdrop || !backdrop.Restore(view, cast.scenery, *screen)) {
+            ClearView(view);
+            models.PaintSolid(view, cast.scenery, cast.hasShadows);
+            if (withBackdrop)
+                backdrop.Keep(*screen);
         }
-        glDisable(GL_SCISSOR_TEST);
-        models.Paint(view);
+        models.PaintSolid(view, cast.actors, cast.hasShadows);
+        models.PaintTranslucent(view, cast);
         lists.Paint(entries, view.worldToClip, screen ? float(screen->height) / kScreenHeight : 1);
     }
 
@@ -105,6 +117,8 @@ public:
 private:
     std::unique_ptr<Gl::HeadlessContext> headless;
     std::optional<Gl::Target> screen;
+    const bool software = Gl::IsSoftware();
+    Backdrop backdrop;
     ModelPainter models{stats};
     ListPainter lists{stats};
 };
@@ -142,7 +156,7 @@ Bitmap Renderer::Photograph(View view) {
     view.oversampling = kPhotographOversampling;
     view.background = Color::Clear;
     const Gl::Target film(int(view.size.x), int(view.size.y), 0);
-    device->DrawView(view, {});
+    device->DrawView(view, {}, false);
     return Shrunk(film.Read(), kPhotographOversampling);
 }
 

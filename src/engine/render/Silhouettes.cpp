@@ -4,22 +4,22 @@ namespace kv {
 
 namespace {
 
-constexpr float kOutlineUnits = 0.085f;
+constexpr float kOutlineUnits = 0.095f;
 constexpr float kOutlineGrowth = 0.6f;     // from close by, lines grow more slowly than shapes do
 constexpr float kFullOutlineRadius = 0.7f; // smaller shapes get thinner lines
-constexpr float kThinnestOutlinePixels = 1.1f;
-constexpr float kSmallestOutlinedPixels = 3.5f;
+constexpr float kThinnestOutlinePixels = 1.25f;
+constexpr float kSmallestOutlinedPixels = 3;
 constexpr float kOutlineInsidePixels = 0.5f;
 constexpr float kBiasPixels = 5;
 constexpr float kLeastBias = 0.004f;
 
 // Edges are joined into one stroke while the corner between them stands out less than this.
-constexpr float kStraightPixels = 0.45f;
+constexpr float kStraightPixels = 0.25f;
 
 constexpr Color kShadowColor{0.05f, 0.12f, 0.3f, 0.26f};
-constexpr float kSmallestCasterPixels = 9;
-constexpr float kSmallestSoftCasterPixels = 15;
-constexpr float kShadowRimPixels = 0.6f;
+constexpr float kSmallestCasterPixels = 8;
+constexpr float kSmallestSoftCasterPixels = 12;
+constexpr float kShadowRimPixels = 0.3f;
 constexpr float kLowestSun = 0.2f;
 
 Pixel Premultiplied(const Color& color) {
@@ -46,7 +46,8 @@ bool IsStraight(Vec2 from, Vec2 corner, Vec2 to) {
 float OutlinePixels(const Mesh::Hull& hull, float radius, float pixelsPerUnit) {
     if (hull.softOutline)
         return 1;
-    const float inBattle = kOutlineUnits * kBattlePixelsPerUnit * hull.outline * std::min(1.0f, radius / kFullOutlineRadius);
+    const float inBattle =
+        kOutlineUnits * kBattlePixelsPerUnit * hull.outline * std::min(1.0f, radius / kFullOutlineRadius);
     return std::max(inBattle, kThinnestOutlinePixels) * std::pow(pixelsPerUnit / kBattlePixelsPerUnit, kOutlineGrowth);
 }
 
@@ -80,10 +81,12 @@ void Silhouettes::Outline(const View& view, const PlacedMesh& placed) {
             continue;
 
         pen.inside = kOutlineInsidePixels * view.oversampling;
-        pen.outside = OutlinePixels(hull, bounds.radius, pixelsPerUnit / view.oversampling) * view.oversampling - pen.inside;
+        pen.outside =
+            OutlinePixels(hull, bounds.radius, pixelsPerUnit / view.oversampling) * view.oversampling - pen.inside;
         pen.color = Premultiplied(Lerp(hull.ink * item.tint, Color::White.WithAlpha(item.tint.a), item.flash / 2));
         // Drawn a little towards the eye, or the shape's own bulge would cut into the line.
-        const float bias = std::min(kBiasPixels / pixelsPerUnit, hull.thickness * placed.scale) + kLeastBias;
+        const float bias =
+            std::min(kBiasPixels * view.oversampling / pixelsPerUnit, hull.thickness * placed.scale) + kLeastBias;
         pen.bias = view.worldToClip * Vec4(Normalized(view.eye - bounds.centre) * bias, 0);
 
         FindLinks(hull, eye, false);

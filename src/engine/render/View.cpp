@@ -7,24 +7,37 @@ namespace kv {
 namespace {
 
 constexpr float kShadowReach = 4;
+constexpr float kLargestActor = 9; // radius
 constexpr float kSmallestScale = 1e-3f;
 
-// In a great swarm nobody looks at a single knight, and a software rasteriser cannot afford them all in full.
-constexpr int kCrowdTriangles = 45'000;
-constexpr float kSmallPixels = 30;
-constexpr float kCrowdDetail = 0.55f;
+// A software rasteriser cannot afford a full field in full detail, and in a swarm nobody looks at a single knight.
+constexpr size_t kTriangleBudget = 30'000;
 
-void ThinOutCrowd(const View& view, std::vector<PlacedMesh>& meshes) {
+struct Economy {
+    float largestPixels; // of the things that it applies to
+    float fineness;
+    float detail;
+};
+
+constexpr Economy kEconomies[] = {{200, 0.62f, 0.85f}, {70, 0.39f, 0.7f}, {30, 0.24f, 0.46f}};
+
+size_t CountTriangles(const std::vector<PlacedMesh>& meshes) {
     size_t triangles = 0;
     for (const PlacedMesh& placed : meshes)
         triangles += placed.mesh->indices.size() / 3;
-    if (triangles <= kCrowdTriangles)
-        return;
-    for (PlacedMesh& placed : meshes) {
-        const float pixelsPerUnit = view.PixelsPerUnitAt(placed.item->transform[3]) * placed.scale;
-        if (placed.mesh->bounds.radius * pixelsPerUnit < kSmallPixels) {
-            placed.detail = kCrowdDetail;
-            placed.mesh = &placed.item->part->MeshFor(pixelsPerUnit * kCrowdDetail);
+    return triangles;
+}
+
+void KeepToBudget(const View& view, std::vector<PlacedMesh>& meshes) {
+    for (const Economy& economy : kEconomies) {
+        if (view.oversampling > 1 || CountTriangles(meshes) <= kTriangleBudget)
+            return;
+        for (PlacedMesh& placed : meshes) {
+            const float pixelsPerUnit = view.PixelsPerUnitAt(placed.item->transform[3]) * placed.scale;
+            if (placed.mesh->bounds.radius * pixelsPerUnit < economy.largestPixels) {
+                placed.detail = economy.detail;
+                placed.mesh = &placed.item->part->MeshFor(pixelsPerUnit * economy.fineness);
+            }
         }
     }
 }
@@ -51,19 +64,24 @@ bool View::Sees(const Sphere& sphere) const {
            std::abs(clip.y) < clip.w + reach.y;
 }
 
-std::vector<PlacedMesh> PlaceMeshes(const View& view) {
-    std::vector<PlacedMesh> placed;
+Cast::Cast(const View& view) {
     for (const View::Item& item : view.items) {
         const float scale = LargestScale(item.transform);
         if (scale < kSmallestScale || item.tint.a <= 0 || item.part->shapes.empty())
             continue;
         const Mesh& mesh = item.part->MeshFor(view.PixelsPerUnitAt(item.transform[3]) * scale);
-        if (view.Sees({item.transform * Vec4(mesh.bounds.centre, 1), mesh.bounds.radius * scale + kShadowReach}))
-            placed.push_back({&item, &mesh, scale, 1});
+        const float radius = mesh.bounds.radius * scale;
+        if (!view.Sees({item.transform * Vec4(mesh.bounds.centre, 1), radius + kShadowReach}))
+            continue;
+        (radius > kLargestActor && item.tint.a >= 1 ? scenery : actors).push_back({&item, &mesh, scale, 1});
+        hasShadows |= item.receivesShadow && view.sun.shadows;
     }
-    ThinOutCrowd(view, placed);
-    std::ranges::sort(placed, {}, [&](const PlacedMesh& p) { return SqrLength(Vec3(p.item->transform[3]) - view.eye); });
-    return placed;
+    KeepToBudget(view, actors);
+    for (std::vector<PlacedMesh>* meshes : {&scenery, &actors}) {
+        std::ranges::stable_sort(*meshes, {}, [&](const PlacedMesh& placed) {
+            return SqrLength(Vec3(placed.item->transform[3]) - view.eye);
+        });
+    }
 }
 
 } // namespace kv

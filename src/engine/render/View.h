@@ -8,6 +8,8 @@ namespace kv {
 // Everything that one camera sees in one frame, as plain values.
 struct View {
     struct Item {
+        bool operator==(const Item&) const = default;
+
         const Figure::Part* part = nullptr;
         Mat4 transform{1};
         Color tint;
@@ -17,6 +19,8 @@ struct View {
     };
 
     struct Sun {
+        bool operator==(const Sun&) const = default;
+
         Vec3 direction = glm::normalize(Vec3(0.36f, -0.88f, -0.3f));
         Color color;
         bool shadows = true;
@@ -48,10 +52,16 @@ struct PlacedMesh {
     const View::Item* item;
     const Mesh* mesh;
     float scale;
-    float detail; // below 1 for a small thing in a crowd
+    float detail; // below 1 in a crowd: the smallest outlines and shadows are left out
 };
 
-// The items that show, or whose shadows may, from near to far.
-std::vector<PlacedMesh> PlaceMeshes(const View& view);
+// The items of a view that show, or whose shadows may, from near to far.
+struct Cast {
+    explicit Cast(const View& view);
+
+    std::vector<PlacedMesh> scenery; // what is too large to be an actor, and likely to stand still
+    std::vector<PlacedMesh> actors;
+    bool hasShadows = false;
+};
 
 } // namespace kv

@@ -96,6 +96,13 @@ void Target::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
 }
 
+void Target::CopyTo(const Target& other) const {
+    other.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+}
+
 void Target::BindForReading() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
     if (multisampled) {

@@ -73,6 +73,9 @@ public:
 
     void Bind() const;
 
+    // Colour, depth and stencil, to a target of the same size, which is left bound. Neither may be multisampled.
+    void CopyTo(const Target& other) const;
+
     // Binds what has been drawn, resolved to one sample a pixel, for reading.
     void BindForReading() const;
     Bitmap Read() const; // premultiplied

@@ -76,15 +76,14 @@ constexpr GLint kAwaitsShadow = 1; // in the stencil
 ModelPainter::ModelPainter(Renderer::Stats& stats)
     : stats(stats), toon(kToonVertexShader, kToonFragmentShader), ink(kInkVertexShader, kInkFragmentShader) {}
 
-void ModelPainter::Paint(const View& view) {
-    const std::vector<PlacedMesh> meshes = PlaceMeshes(view);
+void ModelPainter::PaintSolid(const View& view, std::span<const PlacedMesh> meshes, bool withShadows) {
     if (meshes.empty())
         return;
     GatherBatches(meshes);
-    PaintOpaque(view);
+    PaintOpaque(view, withShadows);
     // A software rasteriser's threads can start on these while the silhouettes are traced.
     glFlush();
-    silhouettes.Trace(view, meshes, view.sun.shadows && batches.back().receivesShadow);
+    silhouettes.Trace(view, meshes, withShadows);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -92,7 +91,6 @@ void ModelPainter::Paint(const View& view) {
     Draw(silhouettes.outlines);
     glFlush();
     PaintShadows();
-    PaintTranslucent(view);
 }
 
 void ModelPainter::GatherBatches(std::span<const PlacedMesh> meshes) {
@@ -126,19 +124,19 @@ void ModelPainter::UseToon(const View& view) {
     toon.Set("toLight", toLight);
     toon.Set("halfway", Normalized(toLight - view.orientation * kForward * 0.25f));
     toon.Set("sunColor", Vec3(view.sun.color.r, view.sun.color.g, view.sun.color.b));
+    glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
 }
 
-void ModelPainter::PaintOpaque(const View& view) {
+void ModelPainter::PaintOpaque(const View& view, bool withShadows) {
     UseToon(view);
     glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glStencilFunc(GL_ALWAYS, kAwaitsShadow, 0xff);
+    Gl::Switch(GL_STENCIL_TEST, withShadows);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (const Batch& batch : batches) {
-        Gl::Switch(GL_STENCIL_TEST, batch.receivesShadow && view.sun.shadows);
+        glStencilFunc(GL_ALWAYS, batch.receivesShadow ? kAwaitsShadow : 0, 0xff);
         if (!batch.faded)
             Draw(batch, 0, batch.mesh->opaqueIndexCount);
     }
@@ -154,11 +152,20 @@ void ModelPainter::PaintShadows() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     Draw(silhouettes.shadowRims);
     glDisable(GL_STENCIL_TEST);
-    glEnable(GL_DEPTH_TEST);
 }
 
-void ModelPainter::PaintTranslucent(const View& view) {
+void ModelPainter::PaintTranslucent(const View& view, const Cast& cast) {
+    std::vector<PlacedMesh> meshes;
+    for (const std::vector<PlacedMesh>* group : {&cast.actors, &cast.scenery}) {
+        std::ranges::copy_if(*group, std::back_inserter(meshes), [](const PlacedMesh& placed) {
+            return placed.item->tint.a < 1 || placed.mesh->opaqueIndexCount < placed.mesh->indices.size();
+        });
+    }
+    if (meshes.empty())
+        return;
+    GatherBatches(meshes);
     UseToon(view);
+    glEnable(GL_BLEND);
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
         // A fading model hides its own insides.
         glDepthMask(batch->faded);

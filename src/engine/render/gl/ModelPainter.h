@@ -12,8 +12,9 @@ class ModelPainter {
 public:
     explicit ModelPainter(Renderer::Stats& stats);
 
-    // Draws into the current viewport, whose depth and stencil must be clear.
-    void Paint(const View& view);
+    // Both draw into the current viewport. The stencil marks the ground that shadows may still fall on.
+    void PaintSolid(const View& view, std::span<const PlacedMesh> meshes, bool withShadows);
+    void PaintTranslucent(const View& view, const Cast& cast);
 
 private:
     struct Instance {
@@ -32,9 +33,8 @@ private:
 
     void GatherBatches(std::span<const PlacedMesh> meshes);
     void UseToon(const View& view);
-    void PaintOpaque(const View& view);
+    void PaintOpaque(const View& view, bool withShadows);
     void PaintShadows();
-    void PaintTranslucent(const View& view);
     void Draw(const Batch& batch, size_t firstIndex, size_t endIndex);
     void Draw(const std::vector<Silhouettes::Vertex>& vertices);
 

@@ -6,6 +6,7 @@ namespace {
 
 constexpr float kWeldStepsPerUnit = 2048;
 constexpr float kCoplanarCosine = 0.9999f;
+constexpr float kSpeckPixels = 1.1f; // a shape with a smaller radius is left out
 constexpr float kBurialDepth = 1e-3f;
 constexpr Color kInk = Color::Bytes(38, 24, 52);
 constexpr float kInkShare = 0.8f;
@@ -95,7 +96,8 @@ Mesh::Hull HullOf(const Shape& shape, const Surface& surface) {
 
 bool Contains(const Mesh::Hull& solid, const Vec3& point) {
     return SqrLength(point - solid.bounds.centre) < solid.bounds.radius * solid.bounds.radius &&
-           std::ranges::all_of(solid.faces, [&](const auto& face) { return Height(face.plane, point) < -kBurialDepth; });
+           std::ranges::all_of(
+               solid.faces, [&](const auto& face) { return Height(face.plane, point) < -kBurialDepth; });
 }
 
 // Shapes are stuck deep into one another. What lies wholly inside an opaque one need never be drawn.
@@ -151,6 +153,10 @@ Mesh Mesh::Bake(std::span<const Shape> shapes, float pixelsPerUnit) {
 
     std::vector<uint32_t> translucent;
     for (size_t i = 0; i < shapes.size(); ++i) {
+        if (mesh.hulls[i].bounds.radius * pixelsPerUnit < kSpeckPixels) {
+            mesh.hulls[i].outline = 0;
+            continue;
+        }
         std::vector<bool> buriedFaces(surfaces[i].triangles.size());
         for (size_t other = 0; other < shapes.size(); ++other) {
             if (other != i && mesh.hulls[other].convex && !shapes[other].finish.IsTranslucent())

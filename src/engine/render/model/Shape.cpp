@@ -6,13 +6,14 @@ namespace kv {
 
 namespace {
 
-constexpr float kPixelTolerance = 0.8f; // how far a chord may stray from its arc
+constexpr float kPixelTolerance = 0.45f; // how far a chord may stray from its arc
 constexpr int kFewestSides = 4;
 constexpr int kMostSides = 48;
-constexpr float kSmallestRoundingPixels = 2.6f;
+constexpr float kSmallestRoundingPixels = 2;
 constexpr float kQuarterTurn = kPi / 2;
+constexpr float kCollinear = 1e-5f;
 constexpr float kCreaseCosine = 0.6f;
-constexpr float kPixelsPerTubeSpan = 9;
+constexpr float kPixelsPerTubeSpan = 4;
 
 // Every shape but the tube is a profile swept around spokes: a ball's all leave one point, a box's its four corners.
 struct Spoke {
@@ -42,10 +43,10 @@ Vec2 RightOf(Vec2 from, Vec2 to) {
 
 bool IsEar(const std::vector<Vec2>& polygon, const std::vector<uint32_t>& left, const std::array<uint32_t, 3>& ear) {
     const Vec2 a = polygon[ear[0]], b = polygon[ear[1]], c = polygon[ear[2]];
-    return Turn(b - a, c - b) >= 0 && std::ranges::none_of(left, [&](uint32_t other) {
+    return Turn(b - a, c - b) > kCollinear && std::ranges::none_of(left, [&](uint32_t other) {
                const Vec2 p = polygon[other];
-               return std::ranges::count(ear, other) == 0 && Turn(b - a, p - a) >= 0 && Turn(c - b, p - b) >= 0 &&
-                      Turn(a - c, p - c) >= 0;
+               return std::ranges::count(ear, other) == 0 && Turn(b - a, p - a) > -kCollinear &&
+                      Turn(c - b, p - b) > -kCollinear && Turn(a - c, p - c) > -kCollinear;
            });
 }
 
@@ -99,25 +100,16 @@ private:
         const float radius = shape.size.x / 2;
         switch (shape.kind) {
         case Shape::Kind::Ball:
-        case Shape::Kind::Dome:
-            return BuildBall();
-        case Shape::Kind::Box:
-            return BuildBox();
+        case Shape::Kind::Dome: return BuildBall();
+        case Shape::Kind::Box: return BuildBox();
         case Shape::Kind::Cylinder:
-        case Shape::Kind::Cone:
-            return BuildRound(Slab(radius, shape.size.y, Rounding()));
-        case Shape::Kind::Capsule:
-            return BuildRound(Slab(radius, shape.size.y, radius));
-        case Shape::Kind::Disc:
-            return BuildRound(Slab(radius, 0, 0));
-        case Shape::Kind::Ring:
-            return BuildRound(RingProfile());
-        case Shape::Kind::Lathe:
-            return BuildLathe();
-        case Shape::Kind::Plate:
-            return BuildPlate(Anticlockwise(shape.points), shape.round);
-        case Shape::Kind::Tube:
-            return BuildTube();
+        case Shape::Kind::Cone: return BuildRound(Slab(radius, shape.size.y, Rounding()));
+        case Shape::Kind::Capsule: return BuildRound(Slab(radius, shape.size.y, radius));
+        case Shape::Kind::Disc: return BuildRound(Slab(radius, 0, 0));
+        case Shape::Kind::Ring: return BuildRound(RingProfile());
+        case Shape::Kind::Lathe: return BuildLathe();
+        case Shape::Kind::Plate: return BuildPlate(Anticlockwise(shape.points), shape.round);
+        case Shape::Kind::Tube: return BuildTube();
         }
     }
 
@@ -130,7 +122,9 @@ private:
 
     int SidesAround(float radius) const { return shape.sides > 0 ? shape.sides : SidesFor(radius); }
 
-    static int StepsFor(float radians, int sides) { return std::max(1, RoundToInt(float(sides) * radians / (2 * kPi))); }
+    static int StepsFor(float radians, int sides) {
+        return std::max(1, RoundToInt(float(sides) * radians / (2 * kPi)));
+    }
 
     static void AddArc(Profile& profile, Vec2 centre, float radius, float from, float to, int sides) {
         const int steps = StepsFor(to - from, sides);
@@ -206,7 +200,8 @@ private:
 
     void BuildBox() {
         // Rounding stops a hair short of a whole side, which keeps the four corners apart.
-        const float limit = 0.499f * std::min({shape.size.x, shape.size.z, shape.size.y > 0 ? shape.size.y : shape.size.x});
+        const float limit =
+            0.499f * std::min({shape.size.x, shape.size.z, shape.size.y > 0 ? shape.size.y : shape.size.x});
         const float round = std::min(Rounding(), limit);
         const float x = shape.size.x / 2 - round, z = shape.size.z / 2 - round;
         BuildPlate({{x, z}, {-x, z}, {-x, -z}, {x, -z}}, round);
@@ -306,7 +301,8 @@ private:
             Profile profile{{{radius, 0}, {1, 0}}};
             if (isFirst || isLast) {
                 profile.clear();
-                AddArc(profile, {0, 0}, radius, isFirst ? -kQuarterTurn : 0, isFirst ? 0 : kQuarterTurn, SidesFor(radius));
+                AddArc(profile, {0, 0}, radius, isFirst ? -kQuarterTurn : 0, isFirst ? 0 : kQuarterTurn,
+                       SidesFor(radius));
             }
             for (const ProfilePoint& point : profile) {
                 for (int side = 0; side < sides; ++side) {
