@@ -1,0 +1,116 @@
+#include "engine/text/Format.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "playtest/Probe.h"
+#include "playtest/Session.h"
+
+namespace kv::playtest {
+namespace {
+
+// A player, too, lets a panel finish popping in.
+constexpr float kSettleSeconds = 1;
+
+// Whether the names of `path` occur, in order, from the root down to this node.
+bool LiesAlong(const Node& node, const std::string& path) {
+    std::vector<std::string> names = Split(path, "/");
+    for (const Node* step = &node; step && !names.empty(); step = step->Parent().get()) {
+        if (step->name == names.back())
+            names.pop_back();
+    }
+    return names.empty();
+}
+
+// "ON_CLICK_BUY(2)", "ON_CLICK_BUY" for any row, "popup/ok", or "row2:ON_CLICK_BUY" for a handler below a node.
+bool Matches(const Pointer::Target& target, const std::string& name) {
+    const Node& node = *target.control->node;
+    if (const size_t colon = name.find(':'); colon != std::string::npos)
+        return LiesAlong(node, name.substr(0, colon)) && Matches(target, name.substr(colon + 1));
+    const auto isNamed = [&](const std::string& handler) { return handler == name || handler.starts_with(name + "("); };
+    return std::ranges::any_of(target.handlers, isNamed) || LiesAlong(node, name);
+}
+
+// Of several that match: the node that a path names exactly, then one that can be pressed, then the first.
+std::optional<Pointer::Target> FindTarget(const std::string& name) {
+    const auto rank = [&](const Pointer::Target& target) {
+        return std::tuple(target.control->node->name == Split(name, "/").back(), target.CanBePressed(), target.enabled);
+    };
+    std::optional<Pointer::Target> best;
+    for (const Pointer::Target& target : Pointer::Targets()) {
+        if (Matches(target, name) && (!best || rank(target) > rank(*best)))
+            best = target;
+    }
+    return best;
+}
+
+std::string Obstacle(const std::optional<Pointer::Target>& target) {
+    if (!target)
+        return "is not shown";
+    if (!target->enabled)
+        return "is disabled";
+    return target->inView ? "is covered by " + target->coveredBy->Path() : "is out of view";
+}
+
+void Tap(Session& session, Words& words) {
+    const std::string name = words.Text();
+    std::optional<Pointer::Target> target;
+    const auto isReady = [&] {
+        const std::optional<Pointer::Target> before = std::exchange(target, FindTarget(name));
+        if (target && !target->inView) {
+            if (const Ref<ScrollView> list = target->control->node->GetInParents<ScrollView>())
+                list->Reveal(*target->control->node);
+        }
+        return target && target->CanBePressed() && before && glm::distance(before->point, target->point) < 1;
+    };
+    session.WaitUntil(isReady, kSettleSeconds);
+    if (!target || !target->CanBePressed())
+        Fail("it {}", Obstacle(target));
+    session.Touch({target->point});
+}
+
+void ListButtons(Session&, Words&) {
+    for (const Pointer::Target& target : Pointer::Targets()) {
+        if (target.CanBePressed())
+            fmt::print("{:<40} {}  {:.0f} {:.0f}\n", fmt::to_string(fmt::join(target.handlers, " ")),
+                       target.control->node->Path(), target.point.x, target.point.y);
+    }
+}
+
+void ListTexts(Session&, Words& words) {
+    for (const Ref<Node>& root : words.IsEmpty() ? Scene::Roots() : std::vector{NodeAt(words.Text())}) {
+        for (const Ref<Text>& text : root->GetAllInChildren<Text>()) {
+            if (text->IsLive() && !text->GetText().empty())
+                fmt::print("{} = {}{}\n", text->node->Path(), ReplaceAll(text->GetText(), "\n", "/n"),
+                           text->Fitted().overflows ? "  (overflows)" : "");
+        }
+    }
+}
+
+std::string ReadText(Session&, const std::string& path) {
+    const Ref<Node> node = NodeAt(path);
+    for (const Search search : {Search::ActiveOnly, Search::All}) {
+        if (const Ref<Text> text = node->GetInChildren<Text>(search))
+            return ReplaceAll(text->GetText(), "\n", "/n");
+    }
+    throw Absent(fmt::format("there is no text at '{}'", path));
+}
+
+std::string IsPressable(Session&, const std::string& name) {
+    const std::optional<Pointer::Target> target = FindTarget(name);
+    return fmt::to_string(target && target->CanBePressed());
+}
+
+const Lines lines{
+    {"buttons", "lists what can be pressed now: handler, node path, centre", ListButtons},
+    {"tap HANDLER|PATH|PATH:HANDLER", "scrolls to it and touches it; fails if it stays hidden, disabled or covered",
+     Tap},
+    {"texts [PATH]", "lists the texts that are shown", ListTexts},
+};
+
+const Probes probes{
+    {"text:PATH", "the text on or below that node; /n is a line break", ReadText},
+    {"pressable:NAME", "whether what `tap NAME` means can be pressed now", IsPressable},
+};
+
+} // namespace
+} // namespace kv::playtest
