@@ -1,0 +1,13 @@
+#include "framework/sound/QvUiSound.h"
+
+#include "framework/JxUtil.h"
+
+namespace kv {
+
+COMPONENT(QvUiSound, FIELD(audioClip), FIELD(volume), FIELD(pitch), METHOD(PlaySound))
+
+void QvUiSound::PlaySound() {
+    JxUtil::PlaySound(audioClip, volume, pitch);
+}
+
+} // namespace kv
