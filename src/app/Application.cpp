@@ -2,6 +2,7 @@
 
 #include "backend/LocalServer.h"
 #include "engine/audio/Speaker.h"
+#include "engine/net/Http.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Calendar.h"
 
@@ -45,6 +46,7 @@ void Application::Simulate(const Simulation& simulation) {
     Random::Seed(simulation.seed);
     Calendar::SetUtcNow(simulation.now);
     Calendar::SetZone({});
+    Http::SetLockstep(true);
     unixSeconds = simulation.now.UnixSeconds();
 }
 
