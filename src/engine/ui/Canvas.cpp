@@ -12,6 +12,7 @@ namespace kv {
 COMPONENT(Canvas, FIELD(order), FIELD(space), FIELD(camera), FIELD(distance), FIELD(billboard), FIELD(onTop),
           FIELD(centered))
 COMPONENT(CanvasGroup, FIELD(alpha))
+COMPONENT(FadeOnHide, FIELD(shrinks))
 COMPONENT(Clipper)
 
 void Canvas::OnLoaded(const Data&) {
@@ -61,6 +62,11 @@ Mat4 Canvas::RootTransform() const {
         return node->WorldMatrix();
     return glm::scale(glm::translate(Mat4(1), node->Position()) * glm::mat4_cast(faced->node->Rotation()),
                       node->WorldScale());
+}
+
+void FadeOnHide::OnDisable() {
+    if (!node->IsActive())
+        Engine::Get<Interface>().Linger(*this);
 }
 
 } // namespace kv

@@ -53,6 +53,16 @@ public:
     float alpha = 1;
 };
 
+// When its node is hidden, the picture lingers and fades for a moment. To the game and the finger it is gone at once.
+class FadeOnHide : public Component {
+    DECLARE_COMPONENT(FadeOnHide, Component);
+
+public:
+    void OnDisable() override;
+
+    Ref<Node> shrinks; // a part that also grows smaller meanwhile
+};
+
 // Shows and lets be pressed only what lies inside this node's rectangle.
 class Clipper : public Component {
     DECLARE_COMPONENT(Clipper, Component);

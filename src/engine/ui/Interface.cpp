@@ -1,6 +1,7 @@
 #include "engine/ui/Interface.h"
 
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetTree.h"
@@ -9,6 +10,7 @@ namespace kv {
 namespace {
 
 constexpr float kDragThresholdPixels = 12;
+constexpr double kLingerSeconds = 0.12;
 
 bool IsEnabled(const WidgetTree::Widget& widget) {
     return widget.control && widget.control->CanBePressed() && widget.look.alpha > 0;
@@ -73,6 +75,10 @@ void Interface::Dismiss(Canvas& canvas) {
     std::erase(cameraCanvases, &canvas);
 }
 
+void Interface::Linger(FadeOnHide& hidden) {
+    lingering.push_back({&hidden, Time::PreciseReal() + kLingerSeconds});
+}
+
 std::vector<Canvas*> Interface::Roots(Canvas::Space space) const {
     std::vector<Canvas*> roots;
     std::ranges::copy_if(canvases, std::back_inserter(roots),
@@ -83,6 +89,7 @@ std::vector<Canvas*> Interface::Roots(Canvas::Space space) const {
 void Interface::BeginFrame() {
     for (Canvas* canvas : cameraCanvases)
         canvas->FollowCamera();
+    std::erase_if(lingering, [](const Lingering& entry) { return entry.until <= Time::PreciseReal(); });
 }
 
 void Interface::HandleInput() {
@@ -147,9 +154,18 @@ void Interface::Submit(DrawQueue& queue) {
         queue.AddWorld(worldLists[i], canvas.node->layer,
                        canvas.onTop ? DrawQueue::Depth::OnTop : DrawQueue::Depth::Tested, canvas.order);
     }
-    screenList.Clear();
-    WidgetTree::OfScreen(WidgetTree::Purpose::Drawing).Paint(screenList);
+    PaintScreen();
     queue.AddScreen(screenList, 0);
+}
+
+void Interface::PaintScreen() {
+    WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Drawing);
+    for (const auto& [hidden, until] : lingering) {
+        if (hidden && !hidden->node->IsActive())
+            tree.AddFading(*hidden, Clamp01(float((until - Time::PreciseReal()) / kLingerSeconds)));
+    }
+    screenList.Clear();
+    tree.Paint(screenList);
 }
 
 } // namespace kv

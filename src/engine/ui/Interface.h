@@ -17,6 +17,7 @@ class Interface : public System, public DrawSource {
 public:
     void Enlist(Canvas& canvas);
     void Dismiss(Canvas& canvas);
+    void Linger(FadeOnHide& hidden);
 
     // In the order in which they were shown.
     std::vector<Canvas*> Roots(Canvas::Space space) const;
@@ -26,6 +27,12 @@ public:
     void Submit(DrawQueue& queue) override;
 
 private:
+    struct Lingering {
+        Ref<FadeOnHide> hidden;
+        double until = 0;
+    };
+
+    void PaintScreen();
     void Press();
     void Hold();
     void Release();
@@ -33,6 +40,7 @@ private:
 
     std::vector<Canvas*> canvases;
     std::vector<Canvas*> cameraCanvases;
+    std::vector<Lingering> lingering;
     DrawList screenList;
     std::deque<DrawList> worldLists;
 

@@ -4,6 +4,8 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widgets.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace kv {
 namespace {
 
@@ -49,6 +51,25 @@ Mat4 WidgetTree::ToScreen(const Node& node) {
 
 void WidgetTree::Add(Canvas& root) {
     Visit(*root.node, {root.RootTransform()});
+}
+
+void WidgetTree::AddFading(FadeOnHide& hidden, float remaining) {
+    constexpr float kSmallest = 0.85f;
+    const Ref<Canvas> canvas = hidden.node->GetInParents<Canvas>();
+    if (!canvas)
+        return;
+    const size_t first = widgets.size();
+    Visit(*hidden.node, {.transform = ToScreen(*hidden.node), .look = {.alpha = remaining}, .order = canvas->order});
+    if (hidden.shrinks) {
+        const Vec3 center = ToScreen(*hidden.shrinks)[3];
+        const Mat4 shrink = glm::translate(
+            glm::scale(glm::translate(Mat4(1), center), Vec3(Lerp(kSmallest, 1.0f, remaining))), -center);
+        for (Widget& widget : std::span(widgets).subspan(first)) {
+            if (widget.node->IsWithin(*hidden.shrinks))
+                widget.transform = shrink * widget.transform;
+        }
+    }
+    std::ranges::stable_sort(widgets, {}, &Widget::order);
 }
 
 void WidgetTree::Visit(Node& node, Setting setting) {

@@ -9,6 +9,7 @@ namespace kv {
 
 class Canvas;
 class Control;
+class FadeOnHide;
 class Graphic;
 
 // The shown widgets of some canvases at one moment, flattened from the bottom up. No game code may run while it lives.
@@ -45,6 +46,7 @@ public:
     static Mat4 ToScreen(const Node& node);
 
     void Add(Canvas& root);
+    void AddFading(FadeOnHide& hidden, float remaining);
     void Paint(DrawList& list) const;
     const Widget* TopmostAt(Vec2 screenPoint) const;
 

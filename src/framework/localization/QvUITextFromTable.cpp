@@ -1,0 +1,63 @@
+#include "framework/localization/QvUITextFromTable.h"
+
+#include "data/QvData.h"
+#include "engine/ui/Text.h"
+
+namespace kv {
+
+COMPONENT(QvUITextFromTable, FIELD(tableId), FIELD(m_bStringSettedFromScript))
+
+void QvUITextFromTable::OnCreate() {
+    if (QvData::Static)
+        Font::PreferFallback(QvData::Static->languageSelected == SystemLanguage::Chinese ? "chinese" : "");
+    if (IsEnabled())
+        SetString();
+}
+
+void QvUITextFromTable::SetString() {
+    if (!m_bStringSettedFromScript && CanShow(tableId))
+        ShowFromTable(tableId);
+}
+
+void QvUITextFromTable::SetString(std::string_view strMessage) {
+    m_bStringSettedFromScript = true;
+    Show(strMessage);
+}
+
+void QvUITextFromTable::SetString(std::string_view strMessage, const Values& params) {
+    SetString(FormatList(strMessage, params));
+}
+
+void QvUITextFromTable::SetString(int32_t iStringIndex) {
+    if (!CanShow(iStringIndex))
+        return;
+    m_bStringSettedFromScript = true;
+    ShowFromTable(iStringIndex);
+}
+
+void QvUITextFromTable::SetStringFormat(int32_t id, const Values& args) {
+    if (const std::string pattern = CanShow(id) ? QvData::Static->GetString(id) : ""; !pattern.empty())
+        SetString(pattern, args);
+}
+
+bool QvUITextFromTable::FindText() {
+    if (!m_text)
+        m_text = node->Get<Text>();
+    return bool(m_text);
+}
+
+bool QvUITextFromTable::CanShow(int32_t id) {
+    return id > 0 && QvData::Static && FindText();
+}
+
+void QvUITextFromTable::Show(std::string_view message) {
+    if (FindText())
+        m_text->SetText(ReplaceAll(message, "/n", "\n"));
+}
+
+void QvUITextFromTable::ShowFromTable(int32_t id) {
+    if (const std::string message = QvData::Static->GetString(id); !message.empty())
+        Show(message);
+}
+
+} // namespace kv
