@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ClassTable.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace kv {
 
@@ -101,7 +102,7 @@ void Particles::AppendTo(DrawList& target, const Emitter::Stage& stage) const {
 
 void Particles::Submit(DrawQueue& queue) {
     const Ref<Camera> camera = IsLive() && Count() > 0 ? Camera::Main() : nullptr;
-    if (!camera)
+    if (!camera || node->GetInParents<Canvas>())
         return;
     list.Clear();
     AppendTo(list, {.right = camera->node->Right(), .up = camera->node->Up()});

@@ -6,7 +6,8 @@
 
 namespace kv {
 
-// A particle effect (see docs/models.md). It runs in game time, and hiding its node clears it.
+// A particle effect (see docs/models.md). It runs in game time, and hiding its node clears it. Below a canvas it is
+// drawn flat, in its place among the widgets, and its units are pixels.
 class Particles : public Component, DrawSource {
     DECLARE_COMPONENT(Particles, Component);
 

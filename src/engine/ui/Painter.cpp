@@ -1,6 +1,7 @@
 #include "engine/ui/Painter.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Particles.h"
 #include "engine/text/TextLayout.h"
 
 namespace kv {
@@ -52,6 +53,12 @@ void Painter::Sector(const Atlas::Patch& patch, const Area& area, float share, C
     };
     for (float from = 0; from < share; from += kEighth)
         list.AddTriangle(patch.texture, {vertex(Vec2(0.5f)), onRim(from), onRim(std::min(from + kEighth, share))});
+}
+
+void Painter::Effect(const Particles& particles) {
+    const Mat4& toWorld = particles.node->WorldMatrix();
+    if (glm::determinant(toWorld) != 0)
+        particles.AppendTo(list, {.fromWorld = transform * glm::inverse(toWorld), .alpha = look.alpha});
 }
 
 // Unscaled text is crisp only on whole pixels.

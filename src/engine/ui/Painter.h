@@ -6,6 +6,7 @@
 namespace kv {
 
 class DrawList;
+class Particles;
 struct TextLayout;
 
 // Turns one widget's shapes, given in its own space, into triangles.
@@ -31,6 +32,8 @@ public:
 
     // `style` gives everything but the face, the index and the size.
     void Glyphs(const TextLayout& layout, Vec2 origin, Atlas::GlyphKey style, Color color);
+
+    void Effect(const Particles& particles);
 
     bool IsGreyed() const { return look.greyed; }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/WidgetTree.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Particles.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widgets.h"
 
@@ -114,6 +115,8 @@ void WidgetTree::AddWidgets(Node& node, const Setting& setting, Control* control
         if (purpose == Purpose::Drawing && graphic.color.a > 0)
             widgets.push_back({setting, &node, &graphic, nullptr, Rect::AreaOf(node)});
     }
+    if (const Particles* particles = purpose == Purpose::Drawing ? node.Get<Particles>().get() : nullptr)
+        widgets.push_back({setting, &node, nullptr, nullptr, {}, particles});
     if (takesPresses && purpose != Purpose::Drawing)
         widgets.push_back(
             {setting, &node, nullptr, control, Rect::AreaOf(node).Grown(control ? control->reach : Vec2(0))});
@@ -141,7 +144,10 @@ void WidgetTree::Paint(DrawList& list) const {
             continue;
         list.SetClip(widget.clip ? std::optional(DrawList::Clip{widget.clip->min, widget.clip->max}) : std::nullopt);
         Painter painter(list, widget.transform, widget.look);
-        widget.graphic->Guard([&] { widget.graphic->Paint(painter, widget.area); });
+        if (widget.particles)
+            painter.Effect(*widget.particles);
+        else
+            widget.graphic->Guard([&] { widget.graphic->Paint(painter, widget.area); });
     }
 }
 

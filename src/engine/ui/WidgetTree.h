@@ -11,6 +11,7 @@ class Canvas;
 class Control;
 class FadeOnHide;
 class Graphic;
+class Particles;
 
 // The shown widgets of some canvases at one moment, flattened from the bottom up. No game code may run while it lives.
 class WidgetTree {
@@ -34,6 +35,7 @@ public:
         Graphic* graphic = nullptr;
         Control* control = nullptr;
         Area area;
+        const Particles* particles = nullptr; // drawn in place of a graphic
 
         bool Contains(Vec2 screenPoint) const;
     };

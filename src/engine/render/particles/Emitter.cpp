@@ -1,7 +1,6 @@
 #include "engine/render/particles/Emitter.h"
 
 #include "engine/render/DrawList.h"
-#include "engine/render/model/Shape.h"
 #include "engine/render/particles/ParticleSheet.h"
 
 #include <random>
@@ -95,7 +94,7 @@ void Emitter::Emit(float from, float to, const Mat4& toWorld) {
 void Emitter::Spawn(const Mat4& toWorld) {
     const EmitterSettings& s = *settings;
     const Mat4 space = s.trail ? toWorld : Mat4(1);
-    const float scale = LargestScale(space);
+    const float scale = Length(space[0]);
     const Vec3 start = s.at + s.area * DirectionWithin(kUp, {0, 180}) * std::cbrt(Within({0, 1}));
     const Vec3 velocity = DirectionWithin(Normalized(s.direction), s.spread) * Within(s.speed);
     const size_t picked = std::min(size_t(Within({0, float(s.pick.size())})), s.pick.size() - 1);
@@ -113,7 +112,7 @@ void Emitter::Spawn(const Mat4& toWorld) {
 void Emitter::AppendTo(DrawList& list, const Mat4& toWorld, const Stage& stage) const {
     const EmitterSettings& s = *settings;
     const Mat4 toList = s.trail ? stage.fromWorld : stage.fromWorld * toWorld;
-    const float scale = LargestScale(toList);
+    const float scale = std::max(Length(toList[0]), Length(toList[1]));
     const auto [texture, low, high] = ParticleSheet::Picture(s.sprite);
     list.SetBlend(s.additive ? DrawList::Blend::Additive : DrawList::Blend::Normal);
     for (const Particle& particle : particles) {
