@@ -129,8 +129,9 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawToWindow(int width, int height) {
     const Letterbox box = Letterbox::Fit(width, height);
-    // A large window would slow a software rasteriser down, so there the picture is stretched instead.
-    const Letterbox drawn = Gl::IsSoftware() && box.height > kScreenHeight ? Letterbox{} : box;
+    // A software rasteriser keeps to the screen's own size: a large window would slow it down, and in a small one the
+    // shrinking smooths the edges.
+    const Letterbox drawn = Gl::IsSoftware() ? Letterbox{} : box;
     device->DrawFrame(drawn.width, drawn.height).BindForReading();
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -105,7 +105,7 @@ void Silhouettes::Shadow(const View& view, const PlacedMesh& placed, const Mat4&
                   .color = Premultiplied(kShadowColor)};
     for (const Mesh::Hull& hull : placed.mesh->hulls) {
         const float pixels = hull.bounds.radius * pixelsPerUnit;
-        if (!hull.castsShadow || pixels < kSmallestCasterPixels)
+        if (!hull.castsShadow || pixels * (hull.convex ? 1 : placed.detail) < kSmallestCasterPixels)
             continue;
         const Sphere bounds = Placed(hull.bounds, placed);
         if (bounds.centre.y < 0 || !view.Sees({flatten * Vec4(bounds.centre, 1), 2 * bounds.radius}))
