@@ -61,6 +61,8 @@ void ClipPlayer::Pose() {
         const bool moved = clip && !clip->tracks[i].keys.empty();
         if (!binding.node || (!moved && binding.atRest))
             continue;
+        if (channel.property == Property::position) // A layout or a pool may have moved the node since.
+            binding.rest += binding.node->LocalPosition() - (binding.rest + binding.value);
         binding.value = Mix(binding.fadeFrom, moved ? clip->tracks[i].Sample(time) : channel.RestValue(), blend);
         binding.atRest = !moved && blend == 1;
         Write(binding, channel.property);

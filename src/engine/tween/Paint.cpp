@@ -1,11 +1,19 @@
 #include "engine/tween/Paint.h"
 
 #include "engine/render/Model.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace kv {
 
 Paint::Paint(const Node& node) {
-    if (const Ref<Model> model = node.Get<Model>()) {
+    if (const Ref<CanvasGroup> group = node.Get<CanvasGroup>()) {
+        owner = group;
+        alpha = &group->alpha;
+    } else if (const Ref<Graphic> graphic = node.Get<Graphic>()) {
+        owner = graphic;
+        color = &graphic->color;
+    } else if (const Ref<Model> model = node.Get<Model>()) {
         owner = model;
         color = &model->tint;
     }
