@@ -83,7 +83,7 @@ float GetWorldFromScreen_Y(float y, Ref<Camera> camera);
 
 void ResetTransform(Ref<Node> node);
 void SetSortinOrder(Ref<Node> node, int order);
-void ApplyToonShader(Ref<Node> node);
+inline void ApplyToonShader(Ref<Node> /*node*/) {} // the engine draws every model with its toon shader
 float GetAnimLength(Ref<Animator> animator, std::string_view clipName, int layer);
 
 template <class E>
