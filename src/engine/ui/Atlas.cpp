@@ -8,41 +8,47 @@ namespace kv::Atlas {
 namespace {
 
 constexpr int kPageSize = 2048;
-constexpr int kShelfStep = 16;
+constexpr int kColumnWidth = 8;
 constexpr float kLargestDoubled = 384;
 
-struct Shelf {
-    Texture* page = nullptr;
-    int top = 0, height = 0, used = 0;
+// Filled from the top: each picture goes where the columns under it are least used.
+struct Page {
+    Texture texture{kPageSize, kPageSize};
+    std::array<int, kPageSize / kColumnWidth> used{};
+
+    std::optional<glm::ivec2> Reserve(int width, int height) {
+        const int span = (width + kColumnWidth - 1) / kColumnWidth;
+        glm::ivec2 best(0, kPageSize);
+        for (int column = 0; column + span <= std::ssize(used); ++column) {
+            const int top = *std::max_element(used.begin() + column, used.begin() + column + span);
+            if (top < best.y)
+                best = {column, top};
+        }
+        if (best.y + height > kPageSize)
+            return std::nullopt;
+        std::fill_n(used.begin() + best.x, span, best.y + height);
+        return glm::ivec2(best.x * kColumnWidth, best.y);
+    }
 };
 
 struct Packer {
-    std::deque<Texture> pages;
-    std::vector<Shelf> shelves;
-    int nextTop = kPageSize;
+    std::deque<Page> pages;
+    std::optional<size_t> pagesNeeded; // by the first frame that was drawn with this packer
     std::map<std::pair<const std::string*, int>, Patch> sprites;
     std::map<GlyphKey, Patch> glyphs;
 
-    Shelf& ShelfFor(int width, int height) {
-        height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-        for (Shelf& shelf : shelves) {
-            if (shelf.height == height && shelf.used + width <= kPageSize)
-                return shelf;
-        }
-        if (nextTop + height > kPageSize) {
-            pages.emplace_back(kPageSize, kPageSize);
-            nextTop = 0;
-        }
-        return shelves.emplace_back(Shelf{&pages.back(), std::exchange(nextTop, nextTop + height), height});
-    }
-
     // `framed` has a margin of one pixel, which keeps filtering from reaching its neighbours.
     Patch Add(const Bitmap& framed) {
-        Shelf& shelf = ShelfFor(framed.width, framed.height);
-        const int left = std::exchange(shelf.used, shelf.used + framed.width);
-        shelf.page->Write(left, shelf.top, framed);
-        return {shelf.page, Vec2(left + 1, shelf.top + framed.height - 1) / float(kPageSize),
-                Vec2(left + framed.width - 1, shelf.top + 1) / float(kPageSize)};
+        if (std::max(framed.width, framed.height) > kPageSize)
+            throw std::length_error("the picture is too large for the atlas");
+        std::optional<glm::ivec2> corner =
+            pages.empty() ? std::nullopt : pages.back().Reserve(framed.width, framed.height);
+        if (!corner)
+            corner = pages.emplace_back().Reserve(framed.width, framed.height);
+        Texture& texture = pages.back().texture;
+        texture.Write(corner->x, corner->y, framed);
+        return {&texture, Vec2(*corner + glm::ivec2(1, framed.height - 1)) / float(kPageSize),
+                Vec2(*corner + glm::ivec2(framed.width - 1, 1)) / float(kPageSize)};
     }
 };
 
@@ -97,6 +103,14 @@ const Patch& OfGlyph(const GlyphKey& key) {
         entry->second = PackGlyph(key.outline > 0 || key.drop > 0 ? shape.Grown(key.outline, key.drop) : shape);
     }
     return entry->second;
+}
+
+void Tidy() {
+    Packer& packer = ThePacker();
+    if (!packer.pagesNeeded && !packer.pages.empty())
+        packer.pagesNeeded = packer.pages.size();
+    if (packer.pages.size() > packer.pagesNeeded.value_or(0))
+        packer = {};
 }
 
 } // namespace kv::Atlas

@@ -33,5 +33,9 @@ struct GlyphKey {
 const Patch& OfSprite(const Sprite& sprite, float magnification);
 const Patch& OfGlyph(const GlyphKey& key);
 
+// Between frames. An atlas that has spilled onto a further page is emptied, since a label split over two pages costs
+// a draw call for each half; what is still shown gets packed again. Patches must not be kept across this call.
+void Tidy();
+
 } // namespace Atlas
 } // namespace kv

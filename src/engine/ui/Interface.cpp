@@ -87,6 +87,7 @@ std::vector<Canvas*> Interface::Roots(Canvas::Space space) const {
 }
 
 void Interface::BeginFrame() {
+    Atlas::Tidy();
     for (Canvas* canvas : cameraCanvases)
         canvas->FollowCamera();
     std::erase_if(lingering, [](const Lingering& entry) { return entry.until <= Time::PreciseReal(); });
