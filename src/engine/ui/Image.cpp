@@ -48,22 +48,23 @@ void Image::Paint(Painter& painter, const Area& area) {
     if (fill == Fill::Clockwise)
         painter.Sector(patch, placed, Clamp01(fillAmount), tint);
     else
-        painter.Picture(patch, placed, tint, FilledShare());
+        painter.Picture(patch, placed, tint, FilledShare(fillAmount));
 }
 
-// A filling bar keeps its round end, and a sprite that is too large for the area shrinks its corners in proportion.
+// A filling bar keeps both its round ends, and a sprite too large for the area shrinks its corners in proportion.
 void Image::PaintSliced(Painter& painter, const Sprite& shown, const Area& area, Color tint) const {
     const Vec4 border = shown.Border();
     const Vec2 size = shown.Size();
     const Vec2 corners = glm::max(Vec2(border.x + border.z, border.y + border.w), Vec2(1));
     const float scale = std::min(1.0f, ScaleToFit(corners, area.Size()));
-    const Area share = FilledShare();
+    const Vec2 least = corners * scale / area.Size();
+    const Area share = FilledShare(std::max(fillAmount, fill == Fill::Up || fill == Fill::Down ? least.y : least.x));
     painter.NineSlice(Atlas::OfSprite(shown, scale), {area.At(share.min), area.At(share.max)},
                       border / Vec4(size, size), border * scale, tint);
 }
 
-Area Image::FilledShare() const {
-    const float amount = Clamp01(fillAmount);
+Area Image::FilledShare(float amount) const {
+    amount = Clamp01(amount);
     switch (fill) {
     case Fill::Left: return {{1 - amount, 0}, {1, 1}};
     case Fill::Up: return {{0, 0}, {1, amount}};

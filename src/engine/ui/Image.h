@@ -23,7 +23,7 @@ public:
     float fillAmount = 1;
 
 private:
-    Area FilledShare() const;
+    Area FilledShare(float amount) const;
     void PaintSliced(Painter& painter, const Sprite& shown, const Area& area, Color tint) const;
 
     Fill fill = Fill::Right;
