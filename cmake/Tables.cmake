@@ -21,3 +21,8 @@ add_custom_command(
 
 add_custom_target(tables DEPENDS ${KV_DERIVED_TABLES}/string.csv ${wave_tables})
 add_dependencies(content tables)
+
+# Every start of the game reads some 300,000 cells, which would slow each test and playtest of a debug build.
+set_source_files_properties(src/framework/tables/JxCSVLoader.cpp PROPERTIES
+    COMPILE_OPTIONS -O2
+    SKIP_PRECOMPILE_HEADERS ON)

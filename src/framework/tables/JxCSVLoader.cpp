@@ -1,9 +1,11 @@
 #include "framework/tables/JxCSVLoader.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/text/Format.h"
 
 #include <regex>
+#include <utility>
 
 namespace kv {
 namespace {
