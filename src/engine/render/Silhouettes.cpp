@@ -37,10 +37,10 @@ Vec3 Project(const View& view, const Mat4& toClip, const Vec4& bias, const Vec3&
     return {Vec2(clip) * view.size / (2 * w), (clip.z + bias.z) / (w + bias.w)};
 }
 
-bool IsStraight(Vec2 from, Vec2 corner, Vec2 to) {
+bool IsStraight(Vec2 from, Vec2 corner, Vec2 to, float tolerance) {
     const Vec2 chord = to - from, leg = corner - from;
     const float area = chord.x * leg.y - chord.y * leg.x, squaredLength = glm::dot(chord, chord);
-    return area * area <= kStraightPixels * kStraightPixels * squaredLength && glm::dot(leg, leg) <= squaredLength;
+    return area * area <= tolerance * tolerance * squaredLength && glm::dot(leg, leg) <= squaredLength;
 }
 
 float OutlinePixels(const Mesh::Hull& hull, float radius, float pixelsPerUnit) {
@@ -70,7 +70,7 @@ void Silhouettes::Trace(const View& view, std::span<const PlacedMesh> meshes, bo
 void Silhouettes::Outline(const View& view, const PlacedMesh& placed) {
     const View::Item& item = *placed.item;
     const Vec4 eye = glm::inverse(item.transform) * Vec4(view.eye, 1);
-    Pen pen{view.worldToClip * item.transform};
+    Pen pen{.toClip = view.worldToClip * item.transform, .detail = placed.detail};
     for (const Mesh::Hull& hull : placed.mesh->hulls) {
         if (hull.outline <= 0)
             continue;
@@ -98,11 +98,12 @@ void Silhouettes::Outline(const View& view, const PlacedMesh& placed) {
 void Silhouettes::Shadow(const View& view, const PlacedMesh& placed, const Mat4& flatten) {
     const View::Item& item = *placed.item;
     const Vec4 sun = glm::inverse(item.transform) * Vec4(-view.sun.direction, 0);
-    const float pixelsPerUnit = view.PixelsPerUnitAt(item.transform[3]) * placed.scale * placed.detail;
+    const float pixelsPerUnit = view.PixelsPerUnitAt(item.transform[3]) * placed.scale * std::sqrt(placed.detail);
     const Pen pen{.toClip = view.worldToClip * flatten * item.transform,
                   .outside = kShadowRimPixels,
                   .inside = kShadowRimPixels,
-                  .color = Premultiplied(kShadowColor)};
+                  .color = Premultiplied(kShadowColor),
+                  .detail = placed.detail};
     for (const Mesh::Hull& hull : placed.mesh->hulls) {
         const float pixels = hull.bounds.radius * pixelsPerUnit;
         if (!hull.castsShadow || pixels * (hull.convex ? 1 : placed.detail) < kSmallestCasterPixels)
@@ -162,7 +163,7 @@ void Silhouettes::JoinLinks(const View& view, const Mesh::Hull& hull, const Pen&
         for (uint32_t next = linkFrom[first.to]; next < links.size() && !std::exchange(links[next].followed, true);
              next = linkFrom[links[next].to]) {
             const Vec3 point = project(links[next].to);
-            if (!IsStraight(segment.from, segment.to, point)) {
+            if (!IsStraight(segment.from, segment.to, point, kStraightPixels / pen.detail)) {
                 segments.push_back(segment);
                 segment.from = segment.to;
             }

@@ -29,6 +29,7 @@ private:
         Vec4 bias{0};
         float outside = 0, inside = 0; // pixels to either side of the edge
         Pixel color;
+        float detail = 1;
     };
 
     struct Link {

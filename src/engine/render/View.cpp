@@ -19,7 +19,7 @@ struct Economy {
     float detail;
 };
 
-constexpr Economy kEconomies[] = {{200, 0.62f, 0.85f}, {70, 0.39f, 0.7f}, {30, 0.24f, 0.46f}};
+constexpr Economy kEconomies[] = {{200, 0.62f, 0.7f}, {70, 0.39f, 0.42f}, {30, 0.24f, 0.24f}};
 
 size_t CountTriangles(const std::vector<PlacedMesh>& meshes) {
     size_t triangles = 0;

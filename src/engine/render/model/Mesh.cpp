@@ -6,10 +6,20 @@ namespace {
 
 constexpr float kWeldStepsPerUnit = 2048;
 constexpr float kCoplanarCosine = 0.9999f;
-constexpr float kSpeckPixels = 1.1f; // a shape with a smaller radius is left out
 constexpr float kBurialDepth = 1e-3f;
 constexpr Color kInk = Color::Bytes(38, 24, 52);
 constexpr float kInkShare = 0.8f;
+
+// Ornaments too small to make out are left out; in the coarsest meshes, which are for swarms, larger ones too.
+constexpr float kSpeckPixels = 1.1f;
+constexpr float kSwarmSpeckPixels = 2.3f;
+constexpr float kSwarmPixelsPerUnit = 6;
+constexpr float kLargestOrnament = 0.4f; // of the whole mesh
+
+bool IsSpeck(const Mesh::Hull& hull, const Mesh& mesh, float pixelsPerUnit) {
+    const float limit = pixelsPerUnit < kSwarmPixelsPerUnit ? kSwarmSpeckPixels : kSpeckPixels;
+    return hull.bounds.radius < std::min(limit / pixelsPerUnit, mesh.bounds.radius * kLargestOrnament);
+}
 
 uint8_t Byte(float value) {
     return uint8_t(Clamp01(value) * 255 + 0.5f);
@@ -153,7 +163,7 @@ Mesh Mesh::Bake(std::span<const Shape> shapes, float pixelsPerUnit) {
 
     std::vector<uint32_t> translucent;
     for (size_t i = 0; i < shapes.size(); ++i) {
-        if (mesh.hulls[i].bounds.radius * pixelsPerUnit < kSpeckPixels) {
+        if (IsSpeck(mesh.hulls[i], mesh, pixelsPerUnit)) {
             mesh.hulls[i].outline = 0;
             continue;
         }
