@@ -72,59 +72,45 @@ Vec3 NearestFreePlace(const Ball& ball, const Obstacle& overlap, std::span<const
 
 } // namespace
 
-std::span<const Touch> Flight::Advance(Ball& ball, float seconds, std::span<const Obstacle> obstacles) {
+std::span<const Touch> Flight::Advance(Ball& ball, float seconds, const Obstacles& obstacles) {
     touches.clear();
-    const float travel = Length(ball.velocity) * seconds;
-    GatherNearby(ball, travel, obstacles);
-    ForgetLeft(ball, false);
-    if (PushOut(ball, obstacles))
-        GatherNearby(ball, travel, obstacles);
+    LookAhead(ball, seconds, obstacles);
+    ForgetLeft(ball, ball.memory->touching);
+    // Only here, so that a ball which crossed a trigger and was put back into it has never left.
+    ForgetLeft(ball, ball.memory->inside);
+    if (PushOut(ball, obstacles.All()))
+        LookAhead(ball, seconds, obstacles);
 
     for (int bounce = 0; bounce < kMaxBounces; ++bounce) {
         const float speed = Length(ball.velocity);
         const Ray path{ball.position, speed > 0 ? ball.velocity / speed : kForward};
-        float length = speed * seconds;
-        bool stopped = false;
-        for (const Obstacle* obstacle : nearby) {
-            if (speed == 0 || !Stops(ball, *obstacle))
-                continue;
-            if (const std::optional<float> hit = obstacle->shape.Sweep(path, ball.radius, length)) {
-                length = *hit;
-                stopped = true;
-            }
-        }
+        const std::optional<float> stop = speed > 0 ? FirstStop(ball, path, speed * seconds) : std::nullopt;
+        const float length = stop.value_or(speed * seconds);
         PassThrough(ball, path, length);
         ball.position = path.At(length);
-        if (!stopped)
+        ForgetLeft(ball, ball.memory->touching);
+        if (!stop)
             break;
         seconds = std::max(seconds - length / speed, 0.0f);
         Bounce(ball);
+        LookAhead(ball, seconds, obstacles);
     }
-
-    ForgetLeft(ball, true);
-    for (const Obstacle* obstacle : nearby) {
-        if (Stops(ball, *obstacle) && std::ranges::count(ball.touching, obstacle->id) > 0)
-            Report(ball, *obstacle, ball.position);
-    }
+    ReportRest(ball);
     return touches;
 }
 
-void Flight::GatherNearby(const Ball& ball, float travel, std::span<const Obstacle> obstacles) {
-    const Bounds reach = Bounds::Around(ball.position, Vec3(ball.radius + travel + kTouchGap));
-    nearby.clear();
-    for (const Obstacle& obstacle : obstacles) {
-        if (obstacle.bounds.Overlaps(reach) && Meets(ball, obstacle))
-            nearby.push_back(&obstacle);
-    }
+// Gathers what lies near the ball's way, were it to fly straight on.
+void Flight::LookAhead(const Ball& ball, float seconds, const Obstacles& obstacles) {
+    const Vec3 end = ball.position + ball.velocity * seconds;
+    const float reach = ball.radius + kTouchGap;
+    obstacles.Find({glm::min(ball.position, end) - reach, glm::max(ball.position, end) + reach}, ball.layerMask,
+                   nearby);
 }
 
-// A trigger is only forgotten when a step begins: a ball that crossed one and was put back into it has not left.
-void Flight::ForgetLeft(Ball& ball, bool solidOnly) const {
-    std::erase_if(ball.touching, [&](uint64_t id) {
+void Flight::ForgetLeft(const Ball& ball, std::vector<uint64_t>& ids) const {
+    std::erase_if(ids, [&](uint64_t id) {
         const auto found = std::ranges::find(nearby, id, &Obstacle::id);
-        if (found == nearby.end())
-            return true;
-        return (!solidOnly || Stops(ball, **found)) && Gap(ball, **found, ball.position) > kTouchGap;
+        return found == nearby.end() || Gap(ball, **found, ball.position) > kTouchGap;
     });
 }
 
@@ -136,21 +122,31 @@ bool Flight::PushOut(Ball& ball, std::span<const Obstacle> obstacles) {
     const Vec3 freePlace = NearestFreePlace(ball, **overlap, obstacles);
     for (const Obstacle* obstacle : nearby) {
         if (overlaps(obstacle))
-            Report(ball, *obstacle, freePlace);
+            Report(ball, *obstacle, freePlace, obstacle->shape.Near(freePlace));
     }
     ball.position = freePlace;
     return true;
 }
 
-void Flight::PassThrough(Ball& ball, const Ray& path, float length) {
+std::optional<float> Flight::FirstStop(const Ball& ball, const Ray& path, float length) const {
+    std::optional<float> first;
+    for (const Obstacle* obstacle : nearby) {
+        if (!Stops(ball, *obstacle))
+            continue;
+        if (const std::optional<float> hit = obstacle->shape.Sweep(path, ball.radius, first.value_or(length)))
+            first = hit;
+    }
+    return first;
+}
+
+void Flight::PassThrough(const Ball& ball, const Ray& path, float length) {
     const size_t first = touches.size();
     for (const Obstacle* obstacle : nearby) {
-        if (Stops(ball, *obstacle) || std::ranges::count(ball.touching, obstacle->id) > 0)
+        if (Stops(ball, *obstacle) || std::ranges::count(ball.memory->inside, obstacle->id) > 0)
             continue;
-        if (Gap(ball, *obstacle, path.origin) <= 0)
-            Report(ball, *obstacle, path.origin);
-        else if (const std::optional<float> entry = obstacle->shape.Sweep(path, ball.radius, length))
-            Report(ball, *obstacle, path.At(*entry));
+        const bool startsInside = Gap(ball, *obstacle, path.origin) <= 0;
+        if (const std::optional<float> entry = startsInside ? 0.0f : obstacle->shape.Sweep(path, ball.radius, length))
+            Report(ball, *obstacle, path.At(*entry), obstacle->shape.Near(path.At(*entry)));
     }
     if (touches.size() > first + 1) {
         std::ranges::stable_sort(std::span(touches).subspan(first), {}, [&](const Touch& touch) {
@@ -161,7 +157,6 @@ void Flight::PassThrough(Ball& ball, const Ray& path, float length) {
 
 // The nearest surface decides the new direction. At a seam that is always a face, never the corner next to it.
 void Flight::Bounce(Ball& ball) {
-    ForgetLeft(ball, true);
     Nearness nearest{kNoWay, kZero};
     for (const Obstacle* obstacle : nearby) {
         if (!Stops(ball, *obstacle))
@@ -169,7 +164,7 @@ void Flight::Bounce(Ball& ball) {
         const Nearness near = obstacle->shape.Near(ball.position);
         if (near.distance > ball.radius + kTouchGap || Dot(near.normal, ball.velocity) >= 0)
             continue;
-        Report(ball, *obstacle, ball.position);
+        Report(ball, *obstacle, ball.position, near);
         if (near.distance < nearest.distance)
             nearest = near;
     }
@@ -181,15 +176,23 @@ void Flight::Bounce(Ball& ball) {
         ball.velocity *= speed / Length(ball.velocity); // rounding must not add up over thousands of bounces
 }
 
-void Flight::Report(Ball& ball, const Obstacle& obstacle, const Vec3& position) {
-    const bool begins = std::ranges::count(ball.touching, obstacle.id) == 0;
+void Flight::ReportRest(const Ball& ball) {
+    for (const uint64_t id : ball.memory->touching) {
+        if (const auto found = std::ranges::find(nearby, id, &Obstacle::id); found != nearby.end())
+            Report(ball, **found, ball.position, (*found)->shape.Near(ball.position));
+    }
+}
+
+// A touch that goes on is reported once a step.
+void Flight::Report(const Ball& ball, const Obstacle& obstacle, const Vec3& position, const Nearness& near) {
+    const bool solid = Stops(ball, obstacle);
+    std::vector<uint64_t>& known = solid ? ball.memory->touching : ball.memory->inside;
+    const bool begins = std::ranges::count(known, obstacle.id) == 0;
     if (begins)
-        ball.touching.push_back(obstacle.id);
-    else if (std::ranges::count(touches, &obstacle, &Touch::obstacle) > 0)
-        return;
-    const Nearness near = obstacle.shape.Near(position);
-    touches.push_back(
-        {&obstacle, begins, Stops(ball, obstacle), position - near.normal * near.distance, near.normal, ball.velocity});
+        known.push_back(obstacle.id);
+    if (begins || std::ranges::count(touches, &obstacle, &Touch::obstacle) == 0)
+        touches.push_back(
+            {&obstacle, begins, solid, position - near.normal * near.distance, near.normal, ball.velocity});
 }
 
 } // namespace kv::Physics

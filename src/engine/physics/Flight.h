@@ -1,22 +1,13 @@
 #pragma once
 
-#include "engine/physics/Shape.h"
+#include "engine/physics/Memory.h"
+#include "engine/physics/Obstacles.h"
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace kv::Physics {
-
-// Something that a ball may meet during a step.
-struct Obstacle {
-    Bounds bounds;
-    uint32_t layerBit = 1;
-    uint64_t id = 0; // the same from step to step
-    bool solid = true;
-    bool fixed = false; // a wall: nothing is ever pushed out through it
-    Shape shape;
-};
 
 struct Ball {
     Vec3 position = kZero;
@@ -25,8 +16,8 @@ struct Ball {
     float bounciness = 1;
     uint32_t layerMask = ~0u; // the layers that it meets
     bool solid = true;
-    bool level = false;             // keeps its height
-    std::vector<uint64_t> touching; // the obstacles that it rests on or is inside of
+    bool level = false; // keeps its height
+    Memory* memory = nullptr;
 };
 
 struct Touch {
@@ -42,15 +33,17 @@ struct Touch {
 class Flight {
 public:
     // Returns what the ball touched, in order. The list lasts until the next call.
-    std::span<const Touch> Advance(Ball& ball, float seconds, std::span<const Obstacle> obstacles);
+    std::span<const Touch> Advance(Ball& ball, float seconds, const Obstacles& obstacles);
 
 private:
-    void GatherNearby(const Ball& ball, float travel, std::span<const Obstacle> obstacles);
-    void ForgetLeft(Ball& ball, bool solidOnly) const;
+    void LookAhead(const Ball& ball, float seconds, const Obstacles& obstacles);
+    void ForgetLeft(const Ball& ball, std::vector<uint64_t>& ids) const;
     bool PushOut(Ball& ball, std::span<const Obstacle> obstacles);
-    void PassThrough(Ball& ball, const Ray& path, float length);
+    std::optional<float> FirstStop(const Ball& ball, const Ray& path, float length) const;
+    void PassThrough(const Ball& ball, const Ray& path, float length);
     void Bounce(Ball& ball);
-    void Report(Ball& ball, const Obstacle& obstacle, const Vec3& position);
+    void ReportRest(const Ball& ball);
+    void Report(const Ball& ball, const Obstacle& obstacle, const Vec3& position, const Nearness& near);
 
     std::vector<const Obstacle*> nearby;
     std::vector<Touch> touches;

@@ -45,7 +45,7 @@ void RigidBody::OnDisable() {
     Engine::Get<Physics::Simulation>().Remove(*this);
     velocity = angularVelocity = kZero;
     asleep = false;
-    touching.clear();
+    memory = {};
 }
 
 } // namespace kv

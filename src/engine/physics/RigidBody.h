@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Memory.h"
 #include "engine/scene/Component.h"
 
 namespace kv {
@@ -56,7 +57,7 @@ private:
     Vec3 velocity = kZero;
     Vec3 angularVelocity = kZero;
     Ref<SphereCollider> sphere;
-    std::vector<uint64_t> touching;
+    Physics::Memory memory;
     Pose beforeStep, afterStep;
 };
 

@@ -35,6 +35,10 @@ Stretch Clip(const Ray& ray, const Vec3& half) {
     return inside;
 }
 
+bool IsBeforeAFace(const Vec3& point, const Vec3& half) {
+    return (std::abs(point.x) > half.x) + (std::abs(point.y) > half.y) + (std::abs(point.z) > half.z) == 1;
+}
+
 // The first distance beyond `after` at which the ray crosses the plane of one of the box's faces.
 float NextFacePlane(const Ray& ray, const Vec3& half, float after) {
     float next = kInfinity;
@@ -111,7 +115,7 @@ Shape Shape::Sphere(const Vec3& center, float radius) {
 Bounds Shape::GetBounds() const {
     const Vec3 reach =
         glm::abs(ToWorld(kRight)) * half.x + glm::abs(ToWorld(kUp)) * half.y + glm::abs(ToWorld(kForward)) * half.z;
-    return Bounds::Around(center, reach + rounding);
+    return {center - reach - rounding, center + reach + rounding};
 }
 
 Nearness Shape::Near(const Vec3& point) const {
@@ -132,7 +136,7 @@ std::optional<float> Shape::Sweep(const Ray& worldRay, float radius, float maxDi
         if (start.distance <= reach)
             return Dot(start.normal, ray.direction) < -kGrazing ? std::optional(0.0f) : std::nullopt;
     }
-    if (reach == 0)
+    if (reach == 0 || (from > 0 && IsBeforeAFace(ray.At(from), half)))
         return from;
 
     for (Stretch piece{from, from}; piece.to < to; piece.from = piece.to) {

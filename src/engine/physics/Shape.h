@@ -9,13 +9,6 @@ namespace kv::Physics {
 struct Bounds {
     Vec3 min = kZero;
     Vec3 max = kZero;
-
-    static Bounds Around(const Vec3& center, const Vec3& reach) { return {center - reach, center + reach}; }
-
-    bool Overlaps(const Bounds& o) const {
-        return min.z <= o.max.z && o.min.z <= max.z && min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y &&
-               o.min.y <= max.y;
-    }
 };
 
 // Where a point stands towards a shape. The distance is negative inside, and the normal always leads out.

@@ -46,21 +46,20 @@ void Simulation::Step() {
 }
 
 void Simulation::GatherObstacles() {
-    obstacles.clear();
+    obstacles.Clear();
     obstacleColliders.clear();
     for (Collider* collider : colliders) {
         const RigidBody* body = collider->body.get();
         if (body && !body->kinematic)
             continue;
-        const Shape shape = collider->WorldShape();
-        obstacles.push_back({.bounds = shape.GetBounds(),
-                             .layerBit = 1u << collider->node->layer,
-                             .id = collider->serial,
-                             .solid = !collider->trigger,
-                             .fixed = !body,
-                             .shape = shape});
+        obstacles.Add({.shape = collider->WorldShape(),
+                       .layerBit = 1u << collider->node->layer,
+                       .id = collider->serial,
+                       .solid = !collider->trigger,
+                       .fixed = !body});
         obstacleColliders.push_back(collider);
     }
+    obstacles.FinishIndex();
 }
 
 // Half of the step's gravity acts before the move and half after it, which puts a shot exactly on its parabola.
@@ -88,12 +87,12 @@ void Simulation::Fly(RigidBody& body, SphereCollider& sphere) {
               .layerMask = layersMet[size_t(node.layer)],
               .solid = !sphere.trigger,
               .level = body.constraints == RigidBody::Constraints::KeepHeight,
-              .touching = std::move(body.touching)};
+              .memory = &body.memory};
     for (const Touch& touch : flight.Advance(ball, Time::kStep, obstacles))
-        queue.push_back({Side(*obstacleColliders[size_t(touch.obstacle - obstacles.data())]), Side(sphere), touch});
+        queue.push_back(
+            {Side(*obstacleColliders[size_t(touch.obstacle - obstacles.All().data())]), Side(sphere), touch});
     node.SetPosition(ball.position - offset);
     body.velocity = ball.velocity;
-    body.touching = std::move(ball.touching);
 }
 
 void Simulation::Spin(RigidBody& body) {

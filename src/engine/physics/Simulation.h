@@ -59,7 +59,7 @@ private:
     uint64_t lastSerial = 0;
 
     Flight flight;
-    std::vector<Obstacle> obstacles;
+    Obstacles obstacles;
     std::vector<Collider*> obstacleColliders;
     std::vector<QueuedTouch> queue;
 };

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/anim/ClipSet.h"
 #include "engine/anim/SkeletalEffect.h"
 #include "support/EngineTest.h"
 #include "support/IsNear.h"
@@ -122,6 +123,11 @@ TEST_F(AnimatorTest, ASkeletalEffectPlaysDuringAPauseUntilItIsStopped) {
     node->Get<SkeletalEffect>()->Stop();
     Pass(1);
     EXPECT_EQ(node->LocalScale(), kZero);
+}
+
+TEST_F(AnimatorTest, EveryShippedFileLoads) {
+    for (const std::string& path : Resources::List("animations", ".yaml"))
+        EXPECT_NO_THROW(anim::ClipSet{Resources::Yaml(path)}) << path;
 }
 
 TEST_F(AnimatorTest, MistakesInAFileAreReported) {

@@ -90,16 +90,26 @@ public:
     }
 
     double Milliseconds() {
-        return MillisecondsOf([this] {
-            for (int step = 0; step < kSteps; ++step)
-                world.stepSimulation(Time::kStep, 0);
-        });
+        double total = 0;
+        for (int step = 0; step < kSteps; ++step) {
+            total += MillisecondsOf([this] { world.stepSimulation(Time::kStep, 0); });
+            RestoreSpeeds();
+        }
+        return total;
     }
 
 private:
     static constexpr int kBalls = 1, kBoxes = 2;
 
     static btVector3 ToBullet(const Vec3& v) { return {v.x, v.y, v.z}; }
+
+    // Left alone, the solver's knights soon drop to a tenth of their speed, which would be a different scene.
+    void RestoreSpeeds() {
+        for (btRigidBody& body : bodies) {
+            if (!body.getLinearVelocity().fuzzyZero())
+                body.setLinearVelocity(body.getLinearVelocity().normalized() * kSpeed);
+        }
+    }
 
     btRigidBody& Make(float mass, btCollisionShape& shape, const Vec3& position) {
         btRigidBody& body = bodies.emplace_back(mass, nullptr, &shape);
