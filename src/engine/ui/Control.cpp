@@ -4,7 +4,7 @@
 
 namespace kv {
 
-COMPONENT(Control, FIELD(interactable), FIELD(greys), FIELD(squashes), FIELD(reach))
+COMPONENT(Control, FIELD(interactable), FIELD(feedback), FIELD(greys), FIELD(squashes), FIELD(reach))
 
 namespace {
 

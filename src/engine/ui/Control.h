@@ -21,6 +21,7 @@ public:
     Vec2 Squash() const;
 
     bool interactable = true;
+    Signal<> feedback; // called before a click that the finger made: for its sound
 
 protected:
     template <class... Signals>

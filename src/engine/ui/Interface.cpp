@@ -135,7 +135,9 @@ void Interface::Release() {
     const Ref<Control> control = pressed;
     LetGoOfControl();
     if (control && PressableAt(Input::Position()) == control)
-        control->Guard([&] { control->Click(); });
+        control->Guard([&] {
+ control->feedback();
+ control->Click(); });
 }
 
 void Interface::LetGoOfControl() {
