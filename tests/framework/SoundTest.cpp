@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "framework/JxEventListener.h"
 #include "framework/sound/QvSoundManager.h"
@@ -72,6 +73,18 @@ TEST_F(SoundTest, AControlledSourceFollowsTheEffectSwitch) {
     EXPECT_FALSE(source->IsPlaying());
     manager->EnableEffect(true);
     EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(SoundTest, TheKitsButtonsClickWhileEffectsAreOn) {
+    const Ref<QvSoundManager> manager = CreateManager();
+    Spawn("{Canvas: {}, children: [{use: button}]}");
+    for (const bool enabled : {true, false}) {
+        manager->EnableEffect(enabled);
+        Input::FeedPress({kScreenWidth / 2, kScreenHeight / 2});
+        Input::FeedRelease({kScreenWidth / 2, kScreenHeight / 2});
+        RunSeconds(0.5f);
+        EXPECT_EQ(AudioSource::TimesPlayed({"effects/click"}), 1);
+    }
 }
 
 } // namespace
