@@ -106,12 +106,10 @@ void JxObjectPool::Alloc(int count, const std::string& name) {
     }
 }
 
-// An instance is created at its first use: being active here would run its hooks before there is a battle to join.
 Ref<Node> JxObjectPool::CreateInstance(const std::string& name) {
-    const Ref<Node> prefab = dicPrefab.at(name);
-    prefab->Hide();
-    const Ref<Node> instance = Instantiate(prefab, RootOf(name));
+    const Ref<Node> instance = Instantiate(dicPrefab.at(name), RootOf(name));
     instance->Add<JxObjectLastAccessTime>();
+    instance->Hide();
     return instance;
 }
 

@@ -6,6 +6,8 @@ namespace kv {
 
 class GameSaveData;
 
+inline constexpr const char* kLanguageKey = "LANGUAGE";
+
 // The application shell: it lives as long as the process and owns the local save.
 class QvApplication : public Component, public Published<QvApplication> {
     DECLARE_COMPONENT(QvApplication, Component);

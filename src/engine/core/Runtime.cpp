@@ -20,6 +20,9 @@ struct Run {
     std::vector<Kept> kept;
     std::vector<std::function<void()>> posted;
     std::exception_ptr brokenContent;
+    std::vector<Ref<Node>> covers;
+    bool covered = false;
+    bool inBackground = false;
     bool quitRequested = false;
 };
 
@@ -41,6 +44,22 @@ void CallSystems(void (System::*hook)(Args...), Args... args) {
         if (System* system = run.kept[i].system)
             Guard("engine", [&] { (system->*hook)(args...); });
     }
+}
+
+// The game hears of a pause once, however many reasons it has.
+void SetPauseReason(bool& reason, bool value) {
+    const bool wasPaused = run.covered || run.inBackground;
+    reason = value;
+    const bool paused = run.covered || run.inBackground;
+    if (paused == wasPaused)
+        return;
+    Engine::Get<World>().CallEveryone([paused](Component& component) { component.OnPause(paused); });
+    CallSystems(&System::OnPause, paused);
+}
+
+void DeliverPosted() {
+    for (auto& work : std::exchange(run.posted, {}))
+        Guard("posted call", work);
 }
 
 void EndRun() {
@@ -74,11 +93,13 @@ void Engine::Frame(float seconds) {
     World& world = Get<World>();
     Scheduler& scheduler = Get<Scheduler>();
 
-    Time::BeginFrame(seconds);
+    std::erase_if(run.covers, [](const Ref<Node>& cover) { return !cover; });
+    SetPauseReason(run.covered, !run.covers.empty());
+    Time::BeginFrame(seconds, run.covered);
     Input::BeginFrame();
     CallSystems(&System::BeginFrame);
-    for (auto& work : std::exchange(run.posted, {}))
-        Guard("posted call", work);
+    if (!run.covered)
+        DeliverPosted();
     world.StartComponents();
 
     while (Time::BeginStep()) {
@@ -103,8 +124,19 @@ void Engine::Frame(float seconds) {
 }
 
 void Engine::SetPaused(bool paused) {
-    Get<World>().CallEveryone([paused](Component& component) { component.OnPause(paused); });
-    CallSystems(&System::OnPause, paused);
+    SetPauseReason(run.inBackground, paused);
+}
+
+void Engine::HoldBehind(Node& cover) {
+    run.covers.emplace_back(&cover);
+}
+
+bool Engine::IsHeld(const Object* object) {
+    if (!run.covered)
+        return false;
+    const auto* component = dynamic_cast<const Component*>(object);
+    const Ref<Node> top = run.covers.back();
+    return !component || !top || !component->node->IsWithin(*top);
 }
 
 void Engine::Quit() {

@@ -7,6 +7,9 @@
 
 namespace kv {
 
+class Node;
+class Object;
+
 // A part of the engine that works every frame. The hooks are listed in the order of a frame.
 class System {
 public:
@@ -34,6 +37,11 @@ public:
 
     // The app went to the background, or came back.
     static void SetPaused(bool paused);
+
+    // From the next frame until `cover` is destroyed, the game is paused as it is behind another app: only the
+    // components within `cover` go on, game time stands still, and posted calls wait.
+    static void HoldBehind(Node& cover);
+    static bool IsHeld(const Object* object);
 
     static void Quit();
     static bool QuitRequested();

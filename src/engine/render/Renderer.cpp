@@ -123,9 +123,17 @@ private:
     ListPainter lists{stats};
 };
 
-Renderer::Renderer(Context context) : device(std::make_unique<Device>(context)) {}
+Renderer::Renderer(Context context) : device(std::make_unique<Device>(context)) {
+    living = this;
+}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    living = nullptr;
+}
+
+Bitmap Renderer::Screenshot() {
+    return living ? living->Capture() : Renderer(Context::Headless).Capture();
+}
 
 void Renderer::DrawToWindow(int width, int height) {
     const Letterbox box = Letterbox::Fit(width, height);

@@ -50,12 +50,17 @@ public:
     // The same, and returns the picture.
     Bitmap Capture();
 
+    // The same, through whichever renderer lives.
+    static Bitmap Screenshot();
+
     // A picture of a view alone, transparent where nothing is, and supersampled.
     Bitmap Photograph(View view);
 
     Stats LastFrame() const;
 
 private:
+    static inline Renderer* living = nullptr;
+
     class Device;
     std::unique_ptr<Device> device;
 };

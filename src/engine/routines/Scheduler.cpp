@@ -119,7 +119,7 @@ void Scheduler::StopAll() {
 }
 
 bool Scheduler::IsDue(const Strand& strand, Phase phase) const {
-    if (strand.phase != phase || strand.Done())
+    if (strand.phase != phase || strand.Done() || Engine::IsHeld(strand.owner.get()))
         return false;
     if (strand.awaited)
         return strand.awaited->Done();

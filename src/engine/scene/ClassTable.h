@@ -107,7 +107,7 @@ inline constexpr FieldOps kFieldOps = MakeFieldOps<T>();
 
 template <class T>
 Value ReadArgument(const Data& data) {
-    if constexpr (requires(T& value) { Read(data, value); })
+    if constexpr (std::is_same_v<T, std::string> || (std::is_scalar_v<T> && requires(T& value) { Read(data, value); }))
         return data.As<T>();
     else
         data.Fail("this argument cannot be given in a file");

@@ -12,6 +12,7 @@ struct SceneLoad {
     bool allowActivation = true;
     float progress = 0; // kReady while it waits for the activation, 1 once done
     bool done = false;
+    bool abandoned = false; // a later load took its place
 };
 
 // The current scene (content/scenes/<name>.yaml), together with the nodes that are kept across scenes.

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/ClassTable.h"
 #include "engine/scene/SceneBuilder.h"
 
@@ -47,7 +48,7 @@ void World::Call(Hook hook) {
     // By index: hooks enable further components.
     for (size_t i = 0; i < list.size(); ++i) {
         Component* component = list[i].get();
-        if (component && component->liveFlag && component->startedFlag)
+        if (component && component->liveFlag && component->startedFlag && !Engine::IsHeld(component))
             component->Guard([&] { (component->*kHookMethods[index])(); });
     }
     std::erase_if(list, [index](const Ref<Component>& component) {
@@ -87,6 +88,8 @@ void World::DestroyEverything() {
 }
 
 std::shared_ptr<SceneLoad> World::BeginLoad(std::string name, bool allowActivation) {
+    if (load)
+        load->abandoned = true;
     if (loadedScene)
         std::exchange(loadedScene, nullptr)->Destroy();
     load = std::make_shared<SceneLoad>(SceneLoad{.name = std::move(name), .allowActivation = allowActivation});

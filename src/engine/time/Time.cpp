@@ -68,12 +68,12 @@ void SkipReal(double seconds) {
     clocks().real += seconds;
 }
 
-void BeginFrame(float seconds) {
+void BeginFrame(float seconds, bool gameIsHeld) {
     Clocks& c = clocks();
     ++c.frame;
     c.real += seconds;
     c.unscaledDelta = std::min(seconds, kLongestFrame);
-    c.delta = c.unscaledDelta * c.scale;
+    c.delta = gameIsHeld ? 0 : c.unscaledDelta * c.scale;
     c.now += c.delta;
     c.unstepped += c.delta;
 }

@@ -26,7 +26,7 @@ float StepFraction();
 void SkipReal(double seconds);
 
 // For the frame loop.
-void BeginFrame(float seconds);
+void BeginFrame(float seconds, bool gameIsHeld);
 bool BeginStep();
 
 } // namespace kv::Time

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Facts about the phone and the app.
+namespace kv::sdk::Device {
+
+std::string Model();
+std::string OperatingSystem();
+std::string UniqueId();
+int ProcessorCount();
+
+int SystemLanguage();      // the platform's code: English 10, Japanese 22, Korean 23
+std::string CountryCode(); // "KR"; empty when unknown
+
+bool IsInternetReachable();
+std::vector<std::string> InstalledPackages();
+
+std::string AppVersion();
+std::string PackageId();
+
+// The system's own "busy" mark.
+void ShowActivityIndicator(bool shown);
+
+} // namespace kv::sdk::Device

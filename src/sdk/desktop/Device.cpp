@@ -1,0 +1,81 @@
+#include "sdk/Device.h"
+
+#include "engine/storage/Settings.h"
+#include "sdk/desktop/PhoneStore.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <map>
+#include <thread>
+
+namespace kv::sdk::Device {
+namespace {
+
+// "ko_KR.UTF-8"
+std::string Locale() {
+    if (std::string chosen = Settings::Get("device.locale"); !chosen.empty())
+        return chosen;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string Model() {
+    return "Simulated phone";
+}
+
+std::string OperatingSystem() {
+    return "Android OS 13 (simulated)";
+}
+
+std::string UniqueId() {
+    return PhoneStore::Token("device.id");
+}
+
+int ProcessorCount() {
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+int SystemLanguage() {
+    constexpr int kEnglish = 10;
+    static const std::map<std::string, int> kCodes{{"ar", 1},  {"zh", 6},  {"fr", 14}, {"de", 15}, {"it", 21},
+                                                   {"ja", 22}, {"ko", 23}, {"pt", 28}, {"es", 34}, {"tr", 37}};
+    const auto found = kCodes.find(Locale().substr(0, 2));
+    return found == kCodes.end() ? kEnglish : found->second;
+}
+
+std::string CountryCode() {
+    const std::string locale = Locale();
+    const size_t underscore = locale.find('_');
+    return underscore == std::string::npos ? "" : locale.substr(underscore + 1, 2);
+}
+
+bool IsInternetReachable() {
+    return OutcomeOf(Simulation::Service::Internet) != Simulation::Outcome::Fail;
+}
+
+std::vector<std::string> InstalledPackages() {
+    return {PackageId()};
+}
+
+std::string AppVersion() {
+    return KV_VERSION;
+}
+
+std::string PackageId() {
+    return Settings::Get("app.package_id");
+}
+
+void ShowActivityIndicator(bool shown) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return;
+    static SDL_Cursor* const busy = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAITARROW);
+    SDL_SetCursor(shown ? busy : SDL_GetDefaultCursor());
+}
+
+} // namespace kv::sdk::Device

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "sdk/desktop/Simulation.h"
+
+namespace kv {
+
+class Image;
+class Text;
+
+// The plain full-screen sheet that stands for a screen of the phone. The game is paused and held behind it.
+class PhoneSheet : public Component {
+    DECLARE_COMPONENT(PhoneSheet, Component);
+
+public:
+    struct Content {
+        std::string title;
+        std::string body;
+        std::vector<std::string> choices; // at most two
+        std::string leave = "Close";      // the button that, like the back key, chooses nothing
+        float seconds = 0;                // if set, the sheet makes the first choice by itself after so long
+    };
+
+    // Hears the choice once the game has resumed.
+    using Done = std::function<void(std::optional<int> choice)>;
+
+    static void Show(const Content& content, Done done = {});
+
+    // The same, unless a test has settled the service's outcome: success is the first choice, failure none.
+    static void Ask(sdk::Simulation::Service service, const Content& content, Done done);
+
+private:
+    void OnFrame() override;
+    void ON_CLICK_CHOICE(int index);
+    void ON_CLICK_LEAVE();
+    void Close(std::optional<int> choice);
+
+    Ref<Text> title;
+    Ref<Text> body;
+    std::vector<Ref<Node>> choiceButtons;
+    Ref<Text> leaveLabel;
+    Ref<Image> progress;
+    float seconds = 0;
+    float elapsed = 0;
+    Done done;
+};
+
+} // namespace kv
