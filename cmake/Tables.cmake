@@ -1,12 +1,11 @@
 # The data tables that are too long to write by hand. The short ones are in content/Data.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(KV_TABLE_TOOLS ${PROJECT_SOURCE_DIR}/tools/tables)
 set(KV_DERIVED_TABLES ${KV_DERIVED_CONTENT}/Data)
 
 file(GLOB string_sources CONFIGURE_DEPENDS ${KV_CONTENT}/strings/*/*.csv)
 add_custom_command(
     OUTPUT ${KV_DERIVED_TABLES}/string.csv
-    COMMAND Python3::Interpreter -B ${KV_TABLE_TOOLS}/string_table.py ${KV_CONTENT}/strings
+    COMMAND ${PYTHON} -B ${KV_TABLE_TOOLS}/string_table.py ${KV_CONTENT}/strings
             --output ${KV_DERIVED_TABLES}/string.csv
     DEPENDS ${KV_TABLE_TOOLS}/string_table.py ${string_sources}
     COMMENT "Joining the string table")
@@ -15,7 +14,7 @@ set(wave_tables stage.csv stage1k.csv boss.csv deziro.csv level.csv)
 list(TRANSFORM wave_tables PREPEND ${KV_DERIVED_TABLES}/)
 add_custom_command(
     OUTPUT ${wave_tables}
-    COMMAND Python3::Interpreter -B ${KV_TABLE_TOOLS}/wave_tables.py ${KV_DERIVED_TABLES}
+    COMMAND ${PYTHON} -B ${KV_TABLE_TOOLS}/wave_tables.py ${KV_DERIVED_TABLES}
     DEPENDS ${KV_TABLE_TOOLS}/wave_tables.py ${KV_TABLE_TOOLS}/campaign.py
     COMMENT "Generating the waves")
 

@@ -1,6 +1,8 @@
 #include "bench/Figure.h"
 #include "engine/render/Renderer.h"
 
+#include <sys/resource.h>
+
 namespace kv::bench {
 namespace {
 
@@ -15,7 +17,18 @@ double SecondsToPlayScene(playtest::Session& session) {
     return MillisecondsOf(start) / 1000;
 }
 
+double PeakMegabytes(playtest::Session& session) {
+    session.GetRenderer().DrawOffscreen();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
 const Figures figures{
+    {"rss_mb",
+     "peak resident memory once the play scene has been drawn",
+     PeakMegabytes,
+     {"until scene == S2_Play", "wait 3"}},
     {"start_s", "work from boot to the first picture of the play scene, without the screens' own waits",
      SecondsToPlayScene},
 };
