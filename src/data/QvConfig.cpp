@@ -1,7 +1,7 @@
 #include "data/QvConfig.h"
 
 #include "director/QvGameMaster.h"
-#include "engine/storage/Settings.h"
+#include "sdk/Device.h"
 
 namespace kv {
 namespace {
@@ -63,7 +63,7 @@ COMPONENT(QvConfig, FIELD(startWave), FIELD(quickModeSkipStage), FIELD(quickMode
           FIELD(displayTipBulletCount), FIELD(shareRewardGem), FIELD(cannonActiveLevel))
 
 std::string QvConfig::constAppId() {
-    return Settings::Get("app.package_id");
+    return sdk::Device::PackageId();
 }
 
 void QvConfig::OnCreate() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/SystemLanguage.h"
 #include "data/tables/GoodsTables.h"
 #include "data/tables/PlainTables.h"
 #include "data/tables/QvCSVParserBoss.h"
 #include "data/tables/QvCSVParserStage.h"
 #include "engine/Engine.h"
 #include "engine/text/Format.h"
+#include "sdk/SystemLanguage.h"
 
 namespace kv {
 

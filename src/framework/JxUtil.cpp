@@ -3,6 +3,7 @@
 #include "engine/text/Format.h"
 #include "engine/time/Calendar.h"
 #include "framework/LogMgr.h"
+#include "sdk/Device.h"
 
 namespace kv::JxUtil {
 namespace {
@@ -53,6 +54,14 @@ eREWARD_TYPE GetRewardTypeFromItemType(ItemType type, int32_t itemId) {
                                                              : eREWARD_TYPE::UPGRADE_COUPON_HERO;
     default: return eREWARD_TYPE::UNKNOWN;
     }
+}
+
+int32_t GetIosVersionFirstNumber() {
+    for (const std::string& part : Split(ReplaceAll(sdk::Device::OperatingSystem(), ".", " "), " ")) {
+        if (const std::optional<int32_t> number = ParseInt(part))
+            return *number;
+    }
+    return 0;
 }
 
 void AndroidDebugLog(std::string_view text) {

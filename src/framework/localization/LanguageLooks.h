@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/SystemLanguage.h"
 #include "engine/Engine.h"
 #include "engine/ui/Sprite.h"
+#include "sdk/SystemLanguage.h"
 
 // Components that choose their node's font or sprite by the selected language.
 namespace kv {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/SystemLanguage.h"
 #include "engine/ui/Image.h"
+#include "sdk/SystemLanguage.h"
 
 namespace kv {
 
