@@ -12,6 +12,10 @@ namespace kv {
 
 class QvDataConfig;
 
+namespace QwSocket {
+struct AdminPromoResponse;
+}
+
 // Owns every data table and answers the game's lookups. The rows are loaded at creation; the stage records exist once
 // `CoroutineReadData` has run. A number that is missing reads as -1, and a text as empty.
 class QvData : public Component, public Published<QvData> {
@@ -69,6 +73,8 @@ public:
 
     // The gold for the fewest ordinary blocks that a normal wave can hold: the measure of rewards.
     int32_t GetRecentStageMinGold(int32_t waveNo) const;
+
+    Task<> SetPromoList(QwSocket::AdminPromoResponse response);
 
     SystemLanguage languageSelected = SystemLanguage::English;
     DisplayOverrides listDisplayKnightStatus; // replaced whenever the server sends them

@@ -244,6 +244,7 @@ public:
 
     // ---- Settings, accounts and system dialogs ----------------------------------------------------------------------
 
+    void ON_CLICK_SETTING_CLOSE();
     Task<> ResumeAsync();
     Routine CoroutineReview();
     Routine CoroutineShare();

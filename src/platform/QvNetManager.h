@@ -45,7 +45,7 @@ public:
 
     // The login (QvNetManager.cpp)
 
-    // Lasts until the login has finished, and shows its failure meanwhile.
+    // Lasts until the login has finished, and shows its failure meanwhile. Start it on this component.
     Routine CoroutineNetworkConnectCheck();
 
     const std::optional<QwSocket::UserAuth>& GetUserAuth() const;
@@ -145,6 +145,7 @@ private:
     Routine ReadLiveFeatures();
     void ShowFailure();
     bool ShowPopup(bool withCancel);
+    void HidePopup();
 
     Routine CoGetDailyReward();
     Routine CoGetTreasure(uint32_t uiCurStage);

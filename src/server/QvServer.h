@@ -54,6 +54,11 @@ public:
     Task<> PlatformRegist(std::string platform_type, std::string token);
     void ReadKnightOpen(const QwSocket::AdminItemResponse& response);
 
+    // Between QvInven and the wire, for the developers' tools as well.
+    static QwSocket::Reply<QwSocket::UserPlayer> UploadRecord(QwSocket::Auth& client);
+    static void CopyRecord(const QwSocket::UserPlayer& player); // all but the grade
+    static std::vector<UserItem> InventoryRows();               // all but the coupons
+
     std::unique_ptr<QwSocket::Auth> auth;
     std::optional<QwSocket::UserAuth> userAuth;
     std::string loginToken;

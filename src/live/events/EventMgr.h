@@ -1,21 +1,71 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/time/DateTime.h"
+#include "live/rewards/RewardType.h"
+#include "server/protocol/Records.h"
 
 namespace kv {
 
 enum class eEVENT : int32_t { SALE_GOLD, SALE_GEM, EXP_DOUBLE, GEM_DOUBLE, GOLD_DOUBLE, SALE_HERO, BOSS_MATCH, END };
 
-// The registry of the timed events that the server has scheduled.
+// One scheduled window of one kind of event. Its times are the device's local ones.
+struct EventContainer {
+    // Throws std::invalid_argument for a date that cannot be read.
+    explicit EventContainer(const QwSocket::AdminEvent& event);
+
+    uint64_t idx = 0;
+    DateTime StartTime;
+    DateTime EndTime;
+    int32_t LevelMin = 0; // the window has no level rule when either is 0
+    int32_t LevelMax = 1000000;
+    int32_t ConditionFlag = 0;
+    std::string TargetContries;
+};
+
+struct AttendanceRewardInfo {
+    int32_t m_iDay = 0; // from 1
+    eREWARD_TYPE m_eRewardType = eREWARD_TYPE::UNKNOWN;
+    int32_t m_iSubID = 0; // a coupon's level
+    int32_t m_iAmount = 0;
+};
+
+// The registry of the timed events that the server has scheduled, and of the attendance track as read at login.
 class EventMgr : public Component {
     DECLARE_COMPONENT(EventMgr, Component);
 
 public:
     static Ref<EventMgr> Instance(); // made on first use, and kept across scenes
 
-    bool IsEventOpen(eEVENT event) const;
+    void SetEvents(const QwSocket::AdminEventResponse& response);
+    void InitEvent();
+    void AddEventData(eEVENT event, EventContainer window);
+
+    // Also drops windows that can never apply again, and raises "EVENT_EVENT_OPEN" or "EVENT_EVENT_CLOSE" on a change.
+    bool IsEventOpen(eEVENT event);
+
+    static bool CheckCountryCondition(int32_t iFlag, const std::string& strTargetContries);
+    static bool IsLevelExceeded(int32_t iLevelMin, int32_t iLevelMax);
+    static bool IsEventTimeAllowed(DateTime start, DateTime end);
+    static bool IsBetweenStartEnd(DateTime start, DateTime end);
+
+    bool IsUseAttendanceSystem() const;
+    void SetAttendanceStatus(int32_t dayIndex, int32_t rewarded);
+    void SetAttendRewardList(const QwSocket::AdminAttendResponse& response);
+    void AddAttendanceData(int32_t day, const AttendanceRewardInfo& info); // a known day keeps its entry
 
     int32_t HeroSaleRate = 20; // percent
+
+    std::string AttendanceSystemCondition = "1";
+    int32_t AttendanceDay = -1; // today's slot
+    bool RewardedToday = false;
+    std::map<int32_t, AttendanceRewardInfo> dicAttendanceReward;
+
+private:
+    void Announce(eEVENT event, bool open);
+
+    std::map<eEVENT, std::vector<EventContainer>> m_dicEventContainer;
+    std::vector<eEVENT> m_listOpenEvent;
 };
 
 } // namespace kv

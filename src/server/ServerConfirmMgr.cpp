@@ -1,0 +1,122 @@
+#include "server/ServerConfirmMgr.h"
+
+#include "data/QvInven.h"
+#include "director/QvGameMaster.h"
+#include "framework/JxEventListener.h"
+#include "framework/LogMgr.h"
+#include "platform/QvNetManager.h"
+#include "server/QvServer.h"
+
+namespace kv {
+namespace {
+
+constexpr int32_t PrincessInfo::* kChallenges[] = {&PrincessInfo::challenge1, &PrincessInfo::challenge2,
+                                                   &PrincessInfo::challenge3, &PrincessInfo::challenge4,
+                                                   &PrincessInfo::challenge5};
+
+PrincessInfo Snapshot(const QvInven& inven) {
+    return {inven.princessLevel,    inven.princessExp,      inven.haveGold,         inven.haveGem,
+            inven.maxWave,          inven.challengeRecent1, inven.challengeRecent2, inven.challengeRecent3,
+            inven.challengeRecent4, inven.challengeRecent5};
+}
+
+void AddChange(std::vector<UserItem>& rows, ItemType type, int64_t change) {
+    if (change != 0)
+        rows.push_back(UserItem::Amount(type, int32_t(change)));
+}
+
+void AddProgress(std::vector<UserItem>& rows, const PrincessInfo& before, const PrincessInfo& now) {
+    AddChange(rows, ItemType::LEVEL, now.level - before.level);
+    AddChange(rows, ItemType::EXP, now.exp - before.exp);
+    if (QvGameMaster::gameMode == GameMode::NORMAL)
+        AddChange(rows, ItemType::WAVE, now.wave - before.wave);
+}
+
+// Takes the run's gold and gems back out of the record, so that it holds nothing unconfirmed until the echo.
+void HandOverPurse(std::vector<UserItem>& rows, QvGameMaster& director, QvInven& inven) {
+    const int32_t goldEarned = std::exchange(director.stageGoldSum, 0);
+    const int32_t goldSpent = std::exchange(director.stageGoldSpend, 0);
+    const int32_t gemsSpent = std::exchange(director.stageGemSpend, 0);
+    inven.haveGold += int64_t{goldSpent} - goldEarned;
+    inven.haveGem += gemsSpent;
+    AddChange(rows, ItemType::GOLD, goldEarned);
+    AddChange(rows, ItemType::GOLD, -goldSpent);
+    AddChange(rows, ItemType::GEM, -gemsSpent);
+}
+
+void AddChallengeRecords(std::vector<UserItem>& rows, const PrincessInfo& before, const PrincessInfo& now) {
+    for (int32_t index = 0; index < std::ssize(kChallenges); ++index) {
+        const auto record = kChallenges[index];
+        if (now.*record > before.*record)
+            rows.emplace_back(ItemType::CHALLENGE, index, 0, now.*record - before.*record, 0, 0, 0);
+    }
+}
+
+} // namespace
+
+COMPONENT(ServerConfirmMgr)
+
+void ServerConfirmMgr::OnEnable() {
+    Static = this;
+    m_server = node->Get<QvServer>();
+}
+
+void ServerConfirmMgr::RequestServerConfirm(ItemActionType actionType, const UserItem& userItem) {
+    RequestServerConfirm(actionType, std::vector{userItem});
+}
+
+void ServerConfirmMgr::RequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList) {
+    StartRoutine(&ServerConfirmMgr::CoRequestServerConfirm, actionType, std::move(userItemList));
+}
+
+Routine ServerConfirmMgr::CoRequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList) {
+    DisplayLog(actionType, userItemList, true);
+    if (userItemList.empty())
+        co_return;
+    if (actionType == ItemActionType::BULLET_RESCUE)
+        std::ranges::copy(userItemList, std::back_inserter(princessBackUp.items));
+
+    if (QvNetManager::Static)
+        co_await QvNetManager::Static->CoRequestServerConfirm({actionType, std::move(userItemList)});
+    else
+        co_await NextFrame();
+}
+
+void ServerConfirmMgr::ReceiveUpdateItem(const QwSocket::UserItemActionResponse& response) {
+    DisplayLog(response.action, response.items, false);
+    if (response.success)
+        JxEventListener::Broadcast("EVENT_RECEIVE_SERVER_CONFIRM", response.action, response.items);
+    else
+        LogMgr::Instance()->LogError("[ServerConfirmMgr] Response False " + EnumName(response.action));
+}
+
+void ServerConfirmMgr::BackUpPrincessInfo() {
+    princessBackUp = Snapshot(*QvInven::Static);
+}
+
+void ServerConfirmMgr::SavePrincessInfo(ItemActionType eCase, const std::optional<UserItem>& itemReward) {
+    std::vector<UserItem> rows;
+    if (eCase == ItemActionType::STAGE_CLEAR && itemReward) {
+        StageClearRewardGem = itemReward->item_qty;
+        rows.push_back(*itemReward);
+    }
+
+    const PrincessInfo now = Snapshot(*QvInven::Static);
+    AddProgress(rows, princessBackUp, now);
+    HandOverPurse(rows, *QvGameMaster::Static, *QvInven::Static);
+    AddChallengeRecords(rows, princessBackUp, now);
+    std::ranges::copy(princessBackUp.items, std::back_inserter(rows));
+
+    if (!rows.empty())
+        RequestServerConfirm(eCase, std::move(rows));
+    BackUpPrincessInfo();
+}
+
+void ServerConfirmMgr::DisplayLog(ItemActionType actionType, const std::vector<UserItem>& userItemList, bool bRequest) {
+    const LogMgr& log = *LogMgr::Instance();
+    log.Log((bRequest ? "[ServerConfirm Request] " : "[ServerConfirm Receive] ") + EnumName(actionType));
+    for (const UserItem& row : userItemList)
+        log.Log(ToJson(row));
+}
+
+} // namespace kv

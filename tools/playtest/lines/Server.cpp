@@ -1,0 +1,246 @@
+// Lines that reach into the local server: its faults, its board, and its copy of the account.
+
+#include "backend/LocalServer.h"
+#include "data/QvData.h"
+#include "data/QvInven.h"
+#include "engine/net/Http.h"
+#include "engine/net/Json.h"
+#include "engine/text/Format.h"
+#include "platform/QvNetManager.h"
+#include "playtest/Probe.h"
+#include "playtest/Session.h"
+#include "server/QvServer.h"
+
+namespace kv::playtest {
+namespace {
+
+constexpr float kLoginSeconds = 60;
+constexpr float kSettleSeconds = 30;
+
+using Ledger = std::map<std::string, std::string>;
+
+constexpr std::pair<std::string_view, int64_t backend::Player::*> kRecordFields[] = {
+    {"level", &backend::Player::level},      {"exp", &backend::Player::exp}, {"grade", &backend::Player::grade},
+    {"gold", &backend::Player::gold},        {"gem", &backend::Player::gem}, {"wave", &backend::Player::wave},
+    {"portrait", &backend::Player::portrait}};
+
+constexpr std::pair<std::string_view, backend::Board::Status> kBoardStatuses[] = {
+    {"normal", backend::Board::Status::Normal},
+    {"maintenance", backend::Board::Status::Maintenance},
+    {"update", backend::Board::Status::Update},
+    {"error", backend::Board::Status::Error},
+    {"network_error", backend::Board::Status::NetworkError}};
+
+template <class T, size_t N>
+T Choose(const std::pair<std::string_view, T> (&choices)[N], std::string_view word) {
+    for (const auto& [name, value] : choices) {
+        if (name == word)
+            return value;
+    }
+    Fail("unknown word '{}'", word);
+}
+
+backend::LocalServer& ServerOf(Session& session) {
+    if (!session.App().Server())
+        Fail("the settings name a server elsewhere");
+    return *session.App().Server();
+}
+
+int64_t AwaitAccount(Session& session) {
+    const auto loggedIn = [] {
+        return QvNetManager::Static && QvNetManager::Static->GetState() == QvNetManager::State::FINISH;
+    };
+    if (!session.WaitUntil(loggedIn, kLoginSeconds))
+        Fail("the game has not logged in");
+    return QvNetManager::Static->accountIdx;
+}
+
+void SetBoard(backend::LocalServer& server, Words& words) {
+    server.GetService().EditConfig([&](backend::Config& config) {
+        config.board.status = Choose(kBoardStatuses, words.Text());
+        config.board.maintenanceStart = words.IsEmpty() ? "" : words.Text();
+        config.board.maintenanceEnd = words.IsEmpty() ? "" : words.Text();
+    });
+}
+
+void SetFault(backend::Faults& faults, const std::string& what, Words& words) {
+    if (what == "down") {
+        faults.down = true;
+    } else if (what == "up") {
+        faults = {};
+        Http::SetLatency(0);
+    } else if (what == "delay") {
+        Http::SetLatency(words.Number()); // The server's own delay would pass on the wrong clock.
+    } else if (what == "drop") {
+        faults.answersToLose = words.Integer();
+    } else if (what == "refuse") {
+        faults.refusedPaths.insert(words.Text());
+    } else {
+        Fail("the server cannot '{}'", what);
+    }
+}
+
+void Server(Session& session, Words& words) {
+    const std::string what = words.Text();
+    if (what == "board")
+        SetBoard(ServerOf(session), words);
+    else
+        ServerOf(session).EditFaults([&](backend::Faults& faults) { SetFault(faults, what, words); });
+}
+
+// "50001:2" is {50001, 2}. Numbers that are left out read as `fallback`.
+template <size_t N>
+std::array<int32_t, N> ReadNumbers(const std::string& text, std::array<int32_t, N> fallback) {
+    const std::vector<std::string> pieces = Split(text, ":");
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i == N || !ParseInt(pieces[i]))
+            Fail("cannot read '{}'", text);
+        fallback[i] = *ParseInt(pieces[i]);
+    }
+    return fallback;
+}
+
+// None when `name` is no kind of holding.
+std::vector<backend::Row> ReadHoldings(const std::string& name, const std::string& value) {
+    using enum backend::Kind;
+    if (name == "knight" || name == "gun") {
+        const auto [id, count] = ReadNumbers<2>(value, {0, 1});
+        return {{.kind = name == "gun" ? Gun : Knight, .id = id, .quantity = count}};
+    }
+    if (name == "hero") {
+        const auto [id, level] = ReadNumbers<2>(value, {0, 0});
+        return {{.kind = Hero, .id = id, .quantity = 1, .level = level}};
+    }
+    if (name == "coupon") {
+        const auto [type, level, count] = ReadNumbers<3>(value, {0, 1, 1});
+        return {{.kind = Coupon, .id = type, .subId = level, .quantity = count}};
+    }
+    if (name == "cannon") {
+        const auto [slot, level] = ReadNumbers<2>(value, {0, 1});
+        return {{.kind = Cannon, .id = slot, .quantity = 1, .level = level},
+                {.kind = Cannonball, .id = slot, .quantity = 1}};
+    }
+    return {};
+}
+
+// The least experience that a player of that level can have, so that the first kill neither gains nor loses levels.
+int64_t ExperienceAt(int64_t level) {
+    return level > 1 ? QvData::Static->GetLevel().GetExp(int32_t(level) - 1) : 0;
+}
+
+void SetInRecord(backend::Player& player, const std::string& name, const std::string& value) {
+    const std::optional<int64_t> number = ParseInt64(value);
+    if (!number)
+        Fail("{} takes a number, not '{}'", name, value);
+    for (size_t i = 0; i < player.challenges.size(); ++i) {
+        if (name == fmt::format("challenge{}", i + 1)) {
+            player.challenges[i] = *number;
+            return;
+        }
+    }
+    player.*Choose(kRecordFields, name) = *number;
+    if (name == "level")
+        player.exp = ExperienceAt(*number);
+}
+
+void Account(Session& session, Words& words) {
+    backend::Service& service = ServerOf(session).GetService();
+    const int64_t account = AwaitAccount(session);
+    do {
+        const std::vector<std::string> pair = Split(words.Text(), "=");
+        if (pair.size() != 2)
+            Fail("expected NAME=VALUE");
+        const std::vector<backend::Row> holdings = ReadHoldings(pair[0], pair[1]);
+        for (const backend::Row& holding : holdings)
+            service.SetHolding(account, holding);
+        if (holdings.empty())
+            service.EditPlayer(account, [&](backend::Player& player) { SetInRecord(player, pair[0], pair[1]); });
+    } while (!words.IsEmpty());
+    session.Relaunch();
+}
+
+void Enter(Ledger& ledger, const backend::Player& player) {
+    for (const auto& [name, field] : kRecordFields)
+        ledger[std::string(name)] = std::to_string(player.*field);
+    ledger["challenges"] = fmt::format("{}", fmt::join(player.challenges, " "));
+}
+
+// An empty stock and no stock are the same thing.
+void Enter(Ledger& ledger, ItemType type, int32_t id, int32_t subId, int32_t quantity, int32_t level, int32_t exclude) {
+    if (quantity != 0 || (type != ItemType::BULLET && type != ItemType::COUPON))
+        ledger[fmt::format("{} {}/{}", EnumName(type), id, subId)] =
+            fmt::format("{} at level {}{}", quantity, level, exclude == 1 ? ", excluded" : "");
+}
+
+Ledger ClientLedger() {
+    QvInven& inven = *QvInven::Static;
+    Ledger ledger;
+    Enter(ledger, {true,
+                   inven.portrait,
+                   inven.princessLevel,
+                   inven.princessExp,
+                   inven.commanderGrade,
+                   inven.haveGold,
+                   inven.haveGem,
+                   inven.maxWave,
+                   {inven.challengeRecent1, inven.challengeRecent2, inven.challengeRecent3, inven.challengeRecent4,
+                    inven.challengeRecent5}});
+    const std::vector<UserItem> coupons = inven.GetUpgradeCoupon().GetCouponList().value_or(std::vector<UserItem>());
+    for (const std::vector<UserItem>& rows : {QvServer::InventoryRows(), coupons}) {
+        for (const UserItem& row : rows)
+            Enter(ledger, row.item_type, row.item_id, row.item_sub_id, row.item_qty, row.level, row.exclude);
+    }
+    return ledger;
+}
+
+Ledger ServerLedger(backend::Service& service, int64_t account) {
+    Ledger ledger;
+    Enter(ledger, service.GetPlayer(account));
+    for (const backend::Row& row : service.GetHoldings(account))
+        Enter(ledger, ItemType(row.kind), row.id, row.subId, row.quantity, row.level, row.exclude);
+    return ledger;
+}
+
+std::string Differences(Ledger client, Ledger server) {
+    for (const auto& entry : client)
+        server.try_emplace(entry.first, "none");
+    std::string text;
+    for (const auto& [name, held] : server) {
+        if (const std::string& shown = client.try_emplace(name, "none").first->second; shown != held)
+            text += fmt::format("\n  {}: {} in the game, {} on the server", name, shown, held);
+    }
+    return text;
+}
+
+void CompareLedgers(Session& session, Words&) {
+    backend::Service& service = ServerOf(session).GetService();
+    const int64_t account = AwaitAccount(session);
+    // Retries pause between their attempts, and some rewards are applied only as they are shown.
+    std::string differences;
+    const auto settled = [&] {
+        differences = Differences(ClientLedger(), ServerLedger(service, account));
+        return differences.empty() && Http::InFlight() == 0;
+    };
+    if (!session.WaitUntil(settled, kSettleSeconds))
+        Fail("the ledgers differ:{}", differences.empty() ? " requests are still in flight" : differences);
+}
+
+const Lines lines{
+    {"server down|up|delay SECONDS|drop N|refuse PATH|board STATUS [START [END]]",
+     "a fault, until `server up` or the next launch; `drop` commits the next N requests and loses their answers. "
+     "The board is normal, maintenance, update, error or network_error",
+     Server},
+    {"account NAME=VALUE ...",
+     "sets level, exp, grade, gold, gem, wave, portrait, challenge1..5, knight=ID:COUNT, gun=ID:LOADED, hero=ID:LEVEL, "
+     "cannon=SLOT:LEVEL or coupon=TYPE:LEVEL:COUNT on the server, then relaunches",
+     Account},
+    {"ledger", "once nothing is in flight, the game's record and inventory equal the server's", CompareLedgers},
+};
+
+const Probes probes{
+    {"in_flight", "requests that have not been answered yet",
+     [](Session&, const std::string&) { return std::to_string(Http::InFlight()); }},
+};
+
+} // namespace
+} // namespace kv::playtest
