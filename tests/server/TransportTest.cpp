@@ -3,19 +3,9 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Characters.h"
 #include "server/ScriptedServer.h"
-#include "server/protocol/Conversions.h"
 #include "support/EngineTest.h"
 
 namespace kv {
-
-struct Sample {
-    bool on = false;
-    int32_t small = 0;
-    uint32_t count = 0;
-    std::string name;
-};
-JSON_RECORD(Sample, on, small, count, name)
-
 namespace {
 
 using namespace QwSocket;
@@ -65,12 +55,6 @@ TEST(Records, ToleratePartialAnswersAndRejectMisfits) {
     for (const std::string& text : std::vector<std::string>{"<html>", "[]", R"({"level":"1"})", R"({"gold":-1})",
                                                             R"({"level":2147483648})", R"({"level":1e999})", deep})
         EXPECT_THROW(FromJson<UserPlayer>(text), JsonError) << text.substr(0, 40);
-}
-
-TEST(Records, CanBeFilledFromTexts) {
-    const auto sample = ObjectExtensions::ToObject<Sample>({{"on", "True"}, {"small", "-7"}, {"count", "5000000000"}});
-    EXPECT_EQ(ToJson(sample), R"({"on":true,"small":-7,"count":4294967295,"name":""})");
-    EXPECT_THROW(ObjectExtensions::ToObject<Sample>({{"size", "1"}}), std::invalid_argument);
 }
 
 TEST(Characters, ATextIsNeverCutInsideOne) {

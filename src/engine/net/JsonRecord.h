@@ -1,6 +1,7 @@
 #pragma once
 
-// For .cpp files only: this brings in the whole JSON library.
+// Only for the .cpp that describes records: it brings in the whole JSON library, and a file that includes it can
+// convert no records but its own.
 
 #include "engine/net/Json.h"
 
