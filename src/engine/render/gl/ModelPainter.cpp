@@ -1,5 +1,7 @@
 #include "engine/render/gl/ModelPainter.h"
 
+#include <future>
+
 namespace kv {
 
 namespace {
@@ -68,6 +70,8 @@ void main() {
 // Shading follows the camera, from over its left shoulder, so faces read as well from the lobby as from above.
 constexpr Vec3 kToKeyLight{-0.38f, 0.48f, -0.79f};
 
+constexpr size_t kCrowdMeshes = 100;
+constexpr int kTrianglesPerFlush = 12'000;
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr GLint kAwaitsShadow = 1; // in the stencil
 
@@ -79,11 +83,13 @@ ModelPainter::ModelPainter(Renderer::Stats& stats)
 void ModelPainter::PaintSolid(const View& view, std::span<const PlacedMesh> meshes, bool withShadows) {
     if (meshes.empty())
         return;
+    // A software rasteriser sets triangles up on this thread, so a crowd's silhouettes are traced on another.
+    std::future<void> tracing = std::async(meshes.size() > kCrowdMeshes ? std::launch::async : std::launch::deferred,
+                                           [&] { silhouettes.Trace(view, meshes, withShadows); });
     GatherBatches(meshes);
     PaintOpaque(view, withShadows);
-    // A software rasteriser's threads can start on these while the silhouettes are traced.
     glFlush();
-    silhouettes.Trace(view, meshes, withShadows);
+    tracing.get();
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -135,7 +141,13 @@ void ModelPainter::PaintOpaque(const View& view, bool withShadows) {
     glDepthMask(GL_TRUE);
     Gl::Switch(GL_STENCIL_TEST, withShadows);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    int flushedAt = stats.triangles;
     for (const Batch& batch : batches) {
+        // A software rasteriser's threads start only on what has been flushed.
+        if (stats.triangles - flushedAt > kTrianglesPerFlush) {
+            glFlush();
+            flushedAt = stats.triangles;
+        }
         glStencilFunc(GL_ALWAYS, batch.receivesShadow ? kAwaitsShadow : 0, 0xff);
         if (!batch.faded)
             Draw(batch, 0, batch.mesh->opaqueIndexCount);
