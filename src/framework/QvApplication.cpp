@@ -46,7 +46,8 @@ void QvApplication::OnCreate() {
     Static = this;
     QvData::Static->languageSelected = StoredOrFirstLanguage();
     saveData = std::make_unique<GameSaveData>();
-    node->KeepAcrossScenes();
+    // The shell is one child of the global object, all of which must last.
+    (node->Parent() ? node->Parent() : node)->KeepAcrossScenes();
 }
 
 void QvApplication::OnDestroy() {

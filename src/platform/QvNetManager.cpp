@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
 #include "framework/JxEventListener.h"
+#include "framework/QvApplication.h"
 #include "framework/localization/QvUITextFromTable.h"
 #include "framework/notices/NoticeKinds.h"
 #include "platform/services/FacebookMgr.h"
@@ -195,6 +196,7 @@ Routine QvNetManager::TakeOrResetRecord() {
     RequireAcceptedRecord(*m_server);
     if (!m_server->IsExistPlayerData()) {
         QvInven::Static->SetInitValue();
+        QvApplication::Static->Load(); // or the new account would start with the guide marks of the one before
         Goto(State::USER_DATA_SYNC_TRY);
         co_return;
     }

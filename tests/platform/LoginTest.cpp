@@ -1,7 +1,9 @@
 #include "platform/QvNetManager.h"
 
+#include "data/GameSaveData.h"
 #include "data/QvInven.h"
 #include "engine/storage/Preferences.h"
+#include "framework/QvApplication.h"
 #include "sdk/desktop/Simulation.h"
 #include "server/OnlineTest.h"
 #include "server/QvServer.h"
@@ -85,6 +87,17 @@ TEST_F(Login, ASocialSignInThatNeverAnswersTimesOutAndLeavesTheNextStartToGamesS
     EXPECT_EQ(Outcome(), State::FACEBOOK_FAIL);
     EXPECT_TRUE(Shows(10240));
     EXPECT_EQ(QvNetManager::GetStringLastLoginPlatformType(), "7");
+}
+
+TEST_F(Login, ANewAccountDoesNotInheritTheGuidesOfTheOneBefore) {
+    LogIn();
+    QvApplication::Static->saveData->origin.guideRegister = true;
+    QvApplication::Static->Save();
+    Preferences::DeleteAll();
+    GoBackToTitle();
+    LogIn();
+    EXPECT_EQ(QvNetManager::Static->accountIdx, 2);
+    EXPECT_FALSE(QvApplication::Static->saveData->origin.guideRegister);
 }
 
 TEST_F(Login, NoTokenReachesTheLog) {
