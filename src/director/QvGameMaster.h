@@ -58,7 +58,14 @@ public:
     void Reset();
     void ResetPlayer();
     int GetCurrentWave() const { return currentWave; }
+    bool IsInBattle() const; // ON_GAME is running, not merely requested
     void EVENT_GO_BACK_TO_TITLE();
+    void ShowLogos(); // those of the selected language
+
+    // director/flow/Views.cpp
+    enum class View { Lobby, Battle };
+    Routine SwingCamera(View view); // the princess turns with it
+    void SlideBands(View view);
 
     // director/flow/Lobby.cpp
     Routine PREFARE_STATE();
@@ -73,8 +80,12 @@ public:
     Routine READY_STATE();
     Routine ON_GAME_STATE();
     Routine TIP_STATE();
+    void ChooseMode(GameMode mode);
     void EVENT_START_GAME();
     void EVENT_NEXT_STAGE(int inStage);
+    void ShowRunPosition();
+    void OfferFriend();
+    static void SpringBanner(Ref<Node> banner);
     void ON_CLICK_PAUSE();
     void ON_CLICK_RESTART();
     void ON_CLICK_RESTART_OK();
@@ -84,6 +95,7 @@ public:
     Routine END_STATE();
     void EVENT_END_OF_GAME();
     void ProcessGameResult();
+    void ShowResult(int reached, int best, bool isRecord);
     void ON_CLICK_EXIT();
     void CallbackAdsFinishedGameOver(bool isComplete);
     Routine CoroutineAdsFinished();
@@ -134,6 +146,7 @@ public:
     // director/hud/Refresh.cpp
     void EVENT_REFRESH_UI();
     void InitUIControl();
+    void ShowLevelPowers(); // the spells and the full health of the princess's level
     static void TintKnightCount(std::initializer_list<Ref<Text>> texts); // red while over the level's limit
 
     // director/hud/Currencies.cpp
@@ -149,6 +162,8 @@ public:
     void EVENT_SET_DAMAGE(int inDamage);
     void EVENT_RECOVER_HP();
     Routine CoroutineAddHp(int addHp);
+    int HealPrice() const;
+    void ShowHealPrice();
 
     // director/hud/TurnTimer.cpp
     void EVENT_UI_SET_MOBMOVE_TIMER(float inTime, float inDuration);
@@ -159,9 +174,10 @@ public:
     void CountBossReward(int gold, int gems); // so that the next stage report carries what a boss battle paid
     void FlyGold(Ref<QvUnitBlock> inMob, bool isBig, bool needGoldPlus, bool byMeteor);
     void FlyGold(int inGold, Vec3 fromPosition, bool isBig, bool needGoldPlus);
-    Routine CoroutineKillBoss(Ref<QvUnitBlock> inMob, float inDelay, bool byMeteor);
+    Routine CoroutineKillBoss(int gold, Vec3 position, float inDelay);
     void FlytoAddExp(Vec3 inFrom, int inExp, bool byMeteor);
     void CallbackFlytoAddExp(int inParam);
+    Vec3 OnHud(Vec3 fieldPoint) const; // the place on the HUD's plane that covers it
     void CallbackFlytoAdWatch(int inParam);
     Routine CoroutineAdWatchButton();
     void RefreshExpGauge() {}
@@ -185,6 +201,8 @@ public:
     bool CanSpellSpearTrapEnableButton() const;
     bool CanSpellSpearTrap() const;
     bool CanSpellHeal() const;
+    int SpearTrapColumn() const;
+    void SpendGems(int gems);
     void SpellThunder();
     void SpellSpearTrap();
     void SpellHeal();
@@ -202,6 +220,8 @@ public:
     bool CanManageKnight() const;
     Routine CoroutineCheckSkillButton();
     Routine CoroutineKnaightManageButton();
+    void StopButtonChecks();
+    static void EnableButton(Ref<Button> button, bool enable); // an enabled one pulses
 
     // director/hud/Alerts.cpp
     void EVENT_MONSTER_APPROACH_WARNING(bool inEnable);
@@ -210,12 +230,17 @@ public:
     void EVENT_UI_MSG_NICE(Vec3 inPosition);
     void EVENT_PLAYER_STATE(QvUnitPlayerState inState);
     void EVENT_DISPLAY_RECALL_TIP(bool inEnable);
+    void DismissApproachWarning();
     Routine CoroutineAlert();
     Routine CoroutineBossAlert(std::string imagePath);
     Routine CoroutineMsg(Ref<Node> imageMsg, float inDuration);
 
     // director/hud/Guides.cpp
+    void OfferLobbyGuide();
+    void OfferBattleGuide();
+    bool ShowOwedKnightManageGuide(); // false while it has to wait
     Routine CoroutineSpearGuideDisplay();
+    Routine ShowMeteorGuide();
 
     // ---- Shop -------------------------------------------------------------------------------------------------------
 
@@ -232,7 +257,7 @@ public:
     Routine CoroutineDeactiveStoreGemFrontLayer();
     void ON_CLICK_ADD_CLEAR_REWARD_POPUP_OPEN(int iSlotWave, bool bOnlyExplain);
     void RefreshKnightManagePowerSection();
-    int GetKnightLevelZeroForTutorial() const;
+    static int GetKnightLevelZeroForTutorial();
     Routine CoroutineCannonDisplay();
     Routine CoroutineGetSpecialKnight(int knightId);
     void EVENT_PLACE_CANNON(Ref<Node> transformCannon, int inSlot);
@@ -286,12 +311,6 @@ public:
     bool SkipCrashPieceEffectWhenMeteor = false;
     Vec3 originalLocalScaleGold = kZero; // where the pulses of the currency texts come to rest
 
-private:
-    void OnCreate() override;
-    void OnStart() override;
-    void OnPause(bool paused) override;
-    void OnDestroy() override;
-
     bool testFxMode = false; // neither starts the state machine nor reads touches
     bool gameStarted = false;
     bool newRecord = false;
@@ -317,11 +336,17 @@ private:
     bool onPressed = false;
     bool aimStarted = false;
     float lockAccum = 0; // how long it has kept still
-    Vec3 clickPosition = kZero, movePosition = kZero, movePositionPrev = kZero, releasePosition = kZero;
-    Vec3 positionDelata = kZero; // its last move
+    Vec2 clickPosition{0}, movePosition{0}, movePositionPrev{0}, releasePosition{0};
+    Vec2 positionDelata{0}; // its last move
 
     Vec3 originalLocalScaleAttack = kZero, originalLocalScaleWave = kZero, originalLocalScaleAdReward = kZero;
     Vec3 originalLocalScaleAlert = kZero;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPause(bool paused) override;
+    void OnDestroy() override;
 };
 
 } // namespace kv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/QvUnit.h"
+#include "battle/QvUnitBlockType.h"
 #include "battle/blocks/Throttle.h"
 #include "battle/effects/QvFxControl.h"
 
@@ -13,7 +14,6 @@ class QvUnitMyBase;
 class Text;
 
 enum class QvUnitBlockState { READY, ALIVE, DEAD_CAMERA, DEAD, CRASH_WALL, STUN, ATTACK, END };
-enum class QvUnitBlockType { NORMAL, LEADER, BOSS, JAIL, REDIRECTOR, GOLD, BOMB, END };
 
 // What all blocks of the enemy grid share: health, damage and its numbers, shields, the attack countdown, hops and the
 // stun. Each kind adds its death and its crash into the rampart.

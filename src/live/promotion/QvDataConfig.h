@@ -8,6 +8,7 @@ namespace kv {
 class QvDataConfig : public XMLParserIf {
 public:
     bool isActiveGame = true;
+    bool isActiveMonthlyEvent = false;
 };
 
 } // namespace kv

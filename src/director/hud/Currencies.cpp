@@ -1,0 +1,100 @@
+// Gold, gems and coupons as they arrive: added at once, and shown a moment later.
+
+#include "battle/effects/QvSkeletonAnimator.h"
+#include "data/QvInven.h"
+#include "director/QvGameMaster.h"
+#include "engine/ui/Text.h"
+#include "framework/JxEventListener.h"
+#include "framework/sound/SoundIds.h"
+
+namespace kv {
+
+COMPONENT_SECTION(QvGameMaster, Currencies, METHOD(EVENT_ADD_GOLD), METHOD(EVENT_ADD_GEM),
+                  METHOD(EVENT_ADD_GEM_BY_MISSION), METHOD(EVENT_COUPON_AMOUNT_CHANGED))
+
+namespace {
+
+constexpr float kFeedbackDelay = 0.25f;
+constexpr float kSecondsBetweenQueuedPops = 0.5f;
+
+struct Counter {
+    Ref<Node> screen;
+    Ref<Text> text;
+    float pulse = 1.5f;
+};
+
+void ShowGain(int amount, std::initializer_list<Counter> counters) {
+    for (const Counter& counter : counters) {
+        if (!counter.screen->IsActive())
+            continue;
+        QvGameMaster::PlayEffectTextScaleByTween(kOne, counter.text, counter.pulse);
+        QvGameMaster::AddDigitEffectNormal(counter.text->node, amount, "+");
+    }
+}
+
+} // namespace
+
+void QvGameMaster::EVENT_ADD_GOLD(int addGold, bool isBig, bool needGoldPlus) {
+    if (needGoldPlus) {
+        QvInven::Static->haveGold += addGold;
+        listAddGold.push_back({isBig, addGold});
+    }
+    SetDigitWithScaling(QvInven::Static->haveGold, textGold);
+    PlayEffectTextScale(originalLocalScaleGold, textGold, 2.5f);
+    JxEventListener::Broadcast("EVENT_FXGUI_PLAY", QvSkeletonAnimator::EVENT::GAIN_GOLD);
+    PlaySoundFx(SOUND_FX::COIN_GET);
+    StartRoutine(&QvGameMaster::CoroutineEffectAddGold, addGold);
+}
+
+Routine QvGameMaster::CoroutineEffectAddGold(int inAmount) {
+    co_await RealSeconds(kFeedbackDelay);
+    ShowGain(inAmount, {{storeGemRoot, textStoreGemHaveGold, 1.35f},
+                        {storeGoldRoot, textStoreGoldHaveGold, 1.35f},
+                        {startRoot, textHaveGold},
+                        {gameRoot, textHaveGoldInGame}});
+    EVENT_REFRESH_UI();
+}
+
+Routine QvGameMaster::CoroutineAddGoldEffect() {
+    for (float sinceLastPop = 0;; sinceLastPop += Time::Delta()) {
+        if (sinceLastPop > kSecondsBetweenQueuedPops && !listAddGold.empty()) {
+            sinceLastPop = 0;
+            const auto [isBig, amount] = listAddGold.front();
+            listAddGold.pop_front();
+            QvUIDigitEffect::Pop("DIGIT_EFFECT_YELLOW", textGold->node, "+" + SetDigitWithScaling(amount), isBig);
+        }
+        co_await NextFrame();
+    }
+}
+
+void QvGameMaster::EVENT_ADD_GEM(int addGem) {
+    QvInven::Static->haveGem += addGem;
+    EVENT_REFRESH_UI();
+    StartRoutine(&QvGameMaster::CoruotineEffectAddGem, addGem);
+    PlaySoundFx(SOUND_FX::COIN_GET);
+}
+
+void QvGameMaster::EVENT_ADD_GEM_BY_MISSION(int addGem) {
+    EVENT_ADD_GEM(addGem);
+}
+
+Routine QvGameMaster::CoruotineEffectAddGem(int inAmount) {
+    co_await RealSeconds(kFeedbackDelay);
+    ShowGain(inAmount, {{storeGemRoot, textStoreGemHaveGem},
+                        {storeGoldRoot, textStoreGoldHaveGem},
+                        {startRoot, textHaveGem},
+                        {gameRoot, textHaveGemInGame}});
+    EVENT_REFRESH_UI();
+}
+
+void QvGameMaster::EVENT_COUPON_AMOUNT_CHANGED(CouponType type, int iSubID, int iDiff) {
+    UpgradeCoupon& coupons = QvInven::Static->GetUpgradeCoupon();
+    coupons.ChangeCouponCount(type, iSubID, iDiff);
+    if (!startRoot->IsActive())
+        return;
+    PlayEffectTextScaleByTween(kOne, textHaveCoupon, 1.35f, kFeedbackDelay);
+    SetDigitWithScaling(coupons.GetTotalCouponCount(), textHaveCoupon);
+    AddDigitEffectNormal(textHaveCoupon->node, iDiff, "");
+}
+
+} // namespace kv
