@@ -68,6 +68,23 @@ TEST_F(Login, AFaultyStepEndsInTheFailurePopupAndOverwritesNothing) {
     EXPECT_TRUE(RunUntil([] { return Shows(10222); }, 1.1f)) << "a failure is final";
 }
 
+TEST_F(Login, SurvivesAnyAnswerToAnyOfItsSteps) {
+    LogIn();
+    for (const char* line : {"POST /auth", "GET /player", "GET /inven", "GET /attend", "GET /admin/event",
+                             "GET /admin/item", "GET /admin/attend", "GET /regist/user"}) {
+        for (const char* answer :
+             {"", "{}", "\xff[", R"({"success":true,"signed":true,"level":-5,"attend":{},"items":[{},{"item_type":90}],
+                                    "events":[{"type":99}],"attends":[{}],"platforms":["9"]})"}) {
+            GoBackToTitle();
+            server.script = {{line, {200, answer}}};
+            StartLogin();
+            const auto settled = [] { return QvNetManager::Static->GetState() >= State::FINISH || Shows(10217); };
+            EXPECT_TRUE(RunUntil(settled)) << line << ": " << answer;
+            RunSeconds(1.1f);
+        }
+    }
+}
+
 TEST_F(Login, ARefusedAccountIsToldWhy) {
     for (const auto& [message, shown] : {std::pair{"Banned {0}", "Banned {0}"}, {"", "userAuth.success = false"}}) {
         GoBackToTitle();
