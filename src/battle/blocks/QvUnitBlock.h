@@ -34,7 +34,7 @@ public:
     // Neither killed nor back in the pool.
     bool IsStanding() const { return node->IsActive() && m_State != State::DEAD; }
 
-    // The one way that health goes down. It shows no number, and a redirector ignores it.
+    // The one way that health goes down. It shows no number. A redirector ignores it, as does a hidden block.
     void Damage(int32_t damage, DamagedBy by);
     void DisplayDamageDigit(int32_t damage, float time);
     void DamageAndDisplay(int32_t damage, DamagedBy by, float time);
@@ -74,8 +74,12 @@ protected:
     void OnContactBegin(const Contact& contact) override;
 
     void Punch(float fromScale);
-    void StopAllFx();
-    void StrikeRampart(int32_t damage);
+    void ShowHitEffect(const std::string& name, const Vec3& point, float interval);
+
+    // The death of a zombie: it pays its gold and experience, and leaves the grid.
+    void ReportKill();
+    // The crash of a zombie: it hurts the princess, pays nothing, and leaves the grid.
+    void CrashIntoRampart(int32_t damage);
 
     // The crash of a harmless block: it is flung off the field, and hurts nobody.
     Routine FallAway();
@@ -89,9 +93,13 @@ private:
     void MakeDamageDigits();
     void ApplyShadowSwitch();
     void ShowHealth();
+    bool TakesDamage() const;
     void ShowDigit(int32_t damage, float time, bool isCritical);
     void ShowMark(const std::string& name);
+    void StopAllFx();
+    void StrikeRampart(int32_t damage);
     void EndStunShow();
+    void StartHop(float height, float secondsEachWay);
     Routine Hop(float height, float secondsEachWay);
     Ref<QvFxControl> FindFx(QvFxControl::Type type) const;
 
@@ -118,6 +126,7 @@ private:
     float shieldSideRatio = 0.1f;
     std::vector<ShieldDirection> listShield;
 
+    Throttle prevCollideTime;
     int32_t moveTurn = 0;
     int32_t level = 0;
     float checkShieldSizeX = 0;

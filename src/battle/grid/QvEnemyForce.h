@@ -117,6 +117,7 @@ private:
     Vec3 FootprintCentre(const QvUnitBlock& block, int32_t tileX, int32_t tileZ) const;
     void WriteTileBuffer(Ref<QvUnitBlock> block);
     void EraseTileBuffer(Ref<QvUnitBlock> block);
+    void FillFootprint(const QvUnitBlock& block, Ref<QvUnitBlock> occupant);
     void Bump(Ref<QvUnitBlock> block, int32_t toX, int32_t toZ, float duration);
     Routine CoroutineMoveTo(Ref<Node> moved, Vec3 start, Vec3 end, float duration);
 
@@ -128,7 +129,10 @@ private:
     Routine END_STATE();
     void StartWave(int32_t wave);
     Routine AdvanceBlocks(State own);
-    Routine HandOverTo(State next);
+    Routine LetAttack(Ref<QvUnitBlock> block);
+    void EndAdvance(State next);
+    Routine ContinueOnceOnGame();
+    bool IsTurnClockRunning() const;
     Routine PlayerTurn(State own);
     Routine CoroutineDamage(Ref<QvUnitBlock> block);
     Routine CoroutineSpawnTimeCheck();

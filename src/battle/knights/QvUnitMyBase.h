@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/QvUnit.h"
+#include "engine/physics/RigidBody.h"
 
 namespace kv {
 
@@ -96,6 +97,7 @@ private:
     Routine CoroutineJumpOver(Vec3 landing);
     Routine CoroutineJumpoverTimeCheck();
     void TurnAbout(State next);
+    bool KeepMoving(Vec3& lastVelocity);
     void Face(const Vec3& direction, float rate);
     void CurveTowards(const Vec3& target, float speed);
     void GlideTowards(const Vec3& target);
@@ -118,7 +120,7 @@ private:
     Vec3 runAwayTarget = kZero;
     Ref<Animator> animControl;
     Vec3 scaleBackup = kOne;
-    bool wasLevel = true;
+    RigidBody::Constraints constraintsBackup{};
 };
 
 // A knight on foot. It behaves like any other.

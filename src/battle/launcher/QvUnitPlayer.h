@@ -77,6 +77,9 @@ private:
     Routine CoroutineAuto();
     Routine CoroutineMoveNext();
     Routine CoroutineCheckCannonBallFiredState();
+    Routine WatchFlight();
+    Routine WhileSpearTrap();
+    void PauseVolley(bool paused);
     void CheckAndMoveToNextPosition();
     void SpeedUpVolley();
     void CheckAllBack();
@@ -101,6 +104,7 @@ private:
     void FireKnight(Ref<QvUnitMyBase> knight);
     void ShowWeaponIcon(const QvUnitMyBase& knight);
     void HideWeaponIcon();
+    void Enlist(Ref<QvUnitMyBase> knight);
     Ref<QvUnitMyBase> TakeKnight(int32_t ammoId, int32_t weaponId, int32_t level, bool special);
     Ref<QvUnitMyBase> AddUnitFromTable(int32_t ammoId, int32_t weaponId, bool special);
     Ref<QvUnitMyBase> AddFriendUnit(int32_t ammoId, int32_t weaponId, int32_t level, bool special);

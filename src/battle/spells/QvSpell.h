@@ -4,8 +4,6 @@
 
 namespace kv {
 
-class QvEnemyForce;
-
 enum class QvSpellType { METHO, SPEAR_TRAP, HEAL, FIREBALL, END };
 enum class QvSpellState { READY, ACTIVE, END, DEACTIVE };
 
@@ -25,13 +23,10 @@ public:
     bool onActive = false;
 
 protected:
-    void OnCreate() override;
-
     // Lets the show's effects stay for `duration`, then requests END.
     Routine Linger();
 
     float duration = 2;
-    Ref<QvEnemyForce> enemyForce;
 
 private:
     Routine READY_STATE();
