@@ -81,7 +81,6 @@ void QvUnitBlock::OnCreate() {
 }
 
 void QvUnitBlock::MakeDamageDigits() {
-    textDamage->SetEnabled(false);
     arrayDamageDigit = {textDamage->node->GetOrAdd<QvUIDamageDigit>()};
     while (arrayDamageDigit.size() < kDamageDigits)
         arrayDamageDigit.push_back(Instantiate(arrayDamageDigit.front(), textDamage->node->Parent()));
@@ -127,8 +126,6 @@ void QvUnitBlock::OnDisable() {
     graphicRoot->SetLocalScale(scaleBackupGraphic);
     EndStunShow();
     StopAllFx();
-    for (const Ref<QvUIDamageDigit>& digit : arrayDamageDigit)
-        digit->node->Get<Text>()->SetEnabled(false);
 }
 
 Routine QvUnitBlock::READY_STATE() {
