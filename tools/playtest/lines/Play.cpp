@@ -1,0 +1,52 @@
+// Lines that play the game.
+
+#include "director/QvGameMaster.h"
+#include "playtest/Probe.h"
+#include "playtest/player/Player.h"
+
+namespace kv::playtest {
+namespace {
+
+constexpr float kLongestTurnSeconds = 60;
+
+void Aim(Session& session, Words& words) {
+    const float degrees = words.Number();
+    if (!session.WaitUntil(Player::CanFire, kLongestTurnSeconds))
+        Fail("the player's turn did not come");
+    const int volleys = QvGameMaster::Static->playerShotCount;
+    Player::Fire(session, degrees);
+    if (!session.WaitUntil([&] { return QvGameMaster::Static->playerShotCount > volleys; }, 1))
+        Fail("the drag fired no volley");
+}
+
+// Unlike `autoplay` this closes nothing, so that a script can look at whatever comes up.
+void Fight(Session& session, Words& words) {
+    const std::string probe = words.Text();
+    const std::string value = words.Text();
+    const double deadline = Time::PreciseReal() + words.Number(600);
+    while (Probes::Read(session, probe) != value) {
+        if (Time::PreciseReal() > deadline)
+            Fail("{} is still {}", probe, Probes::Read(session, probe));
+        if (Player::CanFire())
+            Player::Fire(session, Player::BestAngle());
+        else
+            session.Frame();
+    }
+}
+
+const Lines lines{
+    {"lobby", "waits for the lobby, or leaves the battle for it, and closes the popups in front of it",
+     [](Session& session, Words&) { Player::GoToLobby(session); }},
+    {"aim DEGREES", "waits for the player's turn, and fires a volley at that angle; 0 is straight ahead", Aim},
+    {"fight PROBE VALUE [SECONDS]", "fires well-aimed volleys until the probe has that value", Fight},
+    {"autoplay WAVE", "plays and shops like a sensible player until that wave is cleared, then returns to the lobby",
+     [](Session& session, Words& words) { Player::PlayThrough(session, words.Integer()); }},
+};
+
+const Probes probes{
+    {"my_turn", "whether a drag would fire a volley now",
+     [](Session&, const std::string&) { return fmt::to_string(Player::CanFire()); }},
+};
+
+} // namespace
+} // namespace kv::playtest

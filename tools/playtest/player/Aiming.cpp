@@ -1,0 +1,71 @@
+#include "battle/grid/QvEnemyForce.h"
+#include "battle/launcher/QvUnitPlayer.h"
+#include "battle/spells/QvSpellManager.h"
+#include "data/QvConfig.h"
+#include "director/QvGameMaster.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "framework/popups/QvUIPopup.h"
+#include "playtest/player/Player.h"
+
+namespace kv::playtest::Player {
+namespace {
+
+constexpr Vec3 kDragStart{0, 0, 6};
+constexpr float kDragLength = 8;
+constexpr int kWidestAngle = 80;
+constexpr int kBouncesForeseen = 24;
+
+// The nearer a block is to the rampart, the more a hit on it is worth.
+float WorthOfHit(const QvUnitBlock& block) {
+    return block.typeMob == QvUnitBlockType::REDIRECTOR ? 0 : std::pow(1.5f, float(block.tileZ));
+}
+
+float WorthOfVolley(float degrees) {
+    const LayerMask obstacles = Layers::Mask({"enemy", "wall", "wall_far"});
+    const Vec3 launcher = QvGameMaster::Static->playerScript->node->Position();
+    Ray flight{{launcher.x, 1, launcher.z}, AngleAxis(degrees, kUp) * kForward};
+    flight.origin = flight.At(3);
+
+    float worth = 0;
+    std::map<ObjectId, int> hits;
+    for (int bounce = 0; bounce < kBouncesForeseen && flight.origin.z > launcher.z; ++bounce) {
+        const std::optional<CastHit> hit = Physics::CastSphere(flight, QvConfig::Static->unitRadius, obstacles);
+        if (!hit)
+            break;
+        if (const Ref<QvUnitBlock> block = hit->node->GetInParents<QvUnitBlock>())
+            worth += WorthOfHit(*block) / float(++hits[block.Id()]); // It may not live to be hit again.
+        flight = {flight.At(hit->distance) + hit->normal * 0.01f, Reflect(flight.direction, hit->normal)};
+    }
+    return worth;
+}
+
+} // namespace
+
+bool CanFire() {
+    const Ref<QvGameMaster> director = QvGameMaster::Static;
+    return director && director->IsInBattle() && director->enemyForce->CanControlAim() &&
+           director->playerScript->CanConrolAim() && !director->spellManager->OnSpell() &&
+           !director->bossAlertRoot->IsActive() && !QvUIPopup::IsThereAny();
+}
+
+void Fire(Session& session, float degrees) {
+    const auto onScreen = [](Vec3 ground) { return Vec2(Camera::Main()->WorldToScreen(ground)); };
+    const Vec2 end = onScreen(kDragStart + AngleAxis(degrees, kUp) * kForward * kDragLength);
+    // The finger rests at the end, since the launcher turns a frame after it.
+    session.Touch({onScreen(kDragStart), end, end, end});
+}
+
+float BestAngle() {
+    float best = 0;
+    float bestWorth = 0;
+    for (int degrees = -kWidestAngle; degrees <= kWidestAngle; degrees += 2) {
+        if (const float worth = WorthOfVolley(float(degrees)); worth > bestWorth) {
+            bestWorth = worth;
+            best = float(degrees);
+        }
+    }
+    return best;
+}
+
+} // namespace kv::playtest::Player

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "playtest/Session.h"
+
+// A sensible player. It reads the game's state, and acts only through touches and the back key.
+namespace kv::playtest::Player {
+
+// Taps what `tap NAME` means if that can be pressed now.
+bool TryTap(Session& session, const std::string& name);
+
+// Takes one step towards getting rid of whatever is in front of the lobby or the field. False when nothing is.
+bool Dismiss(Session& session);
+
+// From wherever the game is. Fails the line when there is no way.
+void GoToLobby(Session& session);
+
+bool CanFire();
+void Fire(Session& session, float degrees); // 0 is straight ahead, and positive to the right
+float BestAngle();
+
+// In the lobby or at the start of a turn: turns gold into knights.
+void Shop(Session& session);
+
+// Plays until that wave has been cleared, again after each defeat, and ends in the lobby.
+void PlayThrough(Session& session, int wave);
+
+} // namespace kv::playtest::Player
