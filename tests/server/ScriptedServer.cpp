@@ -1,6 +1,9 @@
 #include "server/ScriptedServer.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
+
+#include <utility>
 
 namespace kv {
 namespace {
