@@ -37,6 +37,8 @@ void Fight(Session& session, Words& words) {
 const Lines lines{
     {"lobby", "waits for the lobby, or leaves the battle for it, and closes the popups in front of it",
      [](Session& session, Words&) { Player::GoToLobby(session); }},
+    {"battle", "goes on to the player's next turn, and closes what is in front of the field",
+     [](Session& session, Words&) { Player::GoToTurn(session); }},
     {"aim DEGREES", "waits for the player's turn, and fires a volley at that angle; 0 is straight ahead", Aim},
     {"fight PROBE VALUE [SECONDS]", "fires well-aimed volleys until the probe has that value", Fight},
     {"autoplay WAVE", "plays and shops like a sensible player until that wave is cleared, then returns to the lobby",

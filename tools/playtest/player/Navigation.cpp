@@ -102,4 +102,14 @@ void GoToLobby(Session& session) {
     }
 }
 
+void GoToTurn(Session& session) {
+    const double deadline = Time::PreciseReal() + kLongestWaySeconds;
+    while (!CanFire()) {
+        if (Time::PreciseReal() > deadline)
+            Fail("the player's turn did not come");
+        if (!Dismiss(session) && !TryTap(session, "ON_CLICK_NEXT_WAVE"))
+            session.Wait(kGlanceSeconds);
+    }
+}
+
 } // namespace kv::playtest::Player

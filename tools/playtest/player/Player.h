@@ -14,6 +14,9 @@ bool Dismiss(Session& session);
 // From wherever the game is. Fails the line when there is no way.
 void GoToLobby(Session& session);
 
+// From the start of a run or a wave, or from a clear screen.
+void GoToTurn(Session& session);
+
 bool CanFire();
 void Fire(Session& session, float degrees); // 0 is straight ahead, and positive to the right
 float BestAngle();

@@ -1,0 +1,184 @@
+#include "battle/blocks/QvUnitBlock.h"
+#include "battle/grid/QvEnemyForce.h"
+#include "battle/launcher/QvUnitPlayer.h"
+#include "data/QvData.h"
+#include "director/PlaySceneTest.h"
+#include "director/PlayerRecord.h"
+#include "engine/input/Input.h"
+#include "engine/render/Model.h"
+#include "engine/ui/Widgets.h"
+#include "framework/JxEventListener.h"
+
+namespace kv {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 kLow{360, 500};
+constexpr Vec2 kHigh{360, 700};
+
+class DirectorInBattle : public PlaySceneTest {
+protected:
+    DirectorInBattle() { StartBattle(); }
+
+    QvUnitPlayerState Launcher() const { return director->playerScript->GetState(); }
+
+    static int Reported(ItemType type) {
+        int sum = 0;
+        for (const UserItemAction& echo : Echoes()) {
+            for (const UserItem& row : echo.items)
+                sum += row.item_type == type ? row.item_qty : 0;
+        }
+        return sum;
+    }
+};
+
+TEST_F(DirectorInBattle, OnlyALongDownwardSwipeRecallsTheKnights) {
+    Touch({kLow, kHigh, kHigh});
+    ASSERT_TRUE(RunUntil([this] { return Launcher() == QvUnitPlayerState::WAIT; }));
+    for (const Vec2 swipe : {Vec2(0, -85), Vec2(100, -100), Vec2(0, 200)}) {
+        Touch({kHigh, kHigh + swipe});
+        EXPECT_EQ(Launcher(), QvUnitPlayerState::WAIT) << swipe.x << ", " << swipe.y;
+    }
+    Touch({kHigh, kHigh + Vec2(0, -86)});
+    EXPECT_EQ(Launcher(), QvUnitPlayerState::RETREAT);
+}
+
+TEST_F(DirectorInBattle, AStillFingerLocksTheAimAndLeavingTheGroundCancelsIt) {
+    Input::FeedPress(kLow);
+    Wait(0.9f);
+    EXPECT_EQ(Launcher(), QvUnitPlayerState::AIM);
+    Wait(0.2f);
+    EXPECT_EQ(Launcher(), QvUnitPlayerState::AIM_LOCK);
+
+    Input::FeedMove({360, 40});
+    Frame();
+    Input::FeedRelease({360, 40});
+    Wait(0.2f);
+    EXPECT_EQ(Launcher(), QvUnitPlayerState::IDLE);
+    EXPECT_EQ(director->playerShotCount, 0);
+}
+
+TEST_F(DirectorInBattle, TheTapThatClosesAPopupDoesNotFireTheAimItInterrupted) {
+    Input::FeedPress(kLow);
+    Wait(0.1f);
+    ASSERT_EQ(Launcher(), QvUnitPlayerState::AIM);
+    director->EVENT_ADD_EXP(int(QvData::Static->GetLevel().GetExp(1)), kZero, false);
+    Wait(0.5f);
+    Input::FeedRelease(kLow);
+    Wait(0.5f);
+
+    Touch({kHigh});
+    Wait(0.5f);
+    EXPECT_FALSE(director->levelupRoot->IsActive());
+    EXPECT_EQ(director->playerShotCount, 0);
+}
+
+TEST_F(DirectorInBattle, OneGainRaisesOneLevelAndTheLastLevelKeepsItsThreshold) {
+    const QvCSVParserLevel& levels = QvData::Static->GetLevel();
+    director->EVENT_ADD_EXP(int(levels.GetExp(1)) - 1, kZero, false);
+    EXPECT_EQ(inven->princessExp, 0) << "it counts when it lands";
+    Wait(1.1f);
+    EXPECT_EQ(inven->princessLevel, 1);
+
+    director->EVENT_ADD_EXP(int(levels.GetExp(5)), kZero, false);
+    EXPECT_EQ(inven->princessLevel, 2);
+
+    const int last = levels.GetKeys().back();
+    inven->SetPrincessLevel(last);
+    inven->princessExp = levels.GetExp(last) - 1;
+    director->EVENT_ADD_EXP(100, kZero, false);
+    EXPECT_EQ(inven->princessLevel, last);
+    EXPECT_EQ(inven->princessExp, levels.GetExp(last));
+}
+
+TEST_F(DirectorInBattle, ABossPaysOnceThoughItsBlockIsReused) {
+    const Ref<QvUnitBlock> boss = director->enemyForce->CreateMonster("Boss_Turnip");
+    const int64_t goldBefore = inven->haveGold;
+    director->EVENT_KILL_ENEMY_BOSS(boss, 1, false);
+    boss->typeMob = QvUnitBlockType::JAIL;
+    Wait(3);
+    EXPECT_EQ(inven->haveGold - goldBefore, 22);
+    EXPECT_EQ(director->stageGoldSum, 22);
+}
+
+TEST_F(DirectorInBattle, WhatLandsAfterAnExitOrBeforeARestartIsReported) {
+    director->EVENT_ADD_EXP(3, kZero, false);
+    Wait(1.1f);
+    director->ON_CLICK_RESTART_OK();
+    ASSERT_TRUE(RunUntil([this] { return director->GetState() == State::READY; }));
+    EXPECT_EQ(Reported(ItemType::EXP), 3);
+
+    ASSERT_TRUE(RunUntil([this] { return director->IsInBattle(); }));
+    director->EVENT_ADD_EXP(4, kZero, false);
+    JxEventListener::Broadcast("EVENT_GOTO_IDLE");
+    Wait(3);
+    EXPECT_EQ(Reported(ItemType::EXP), 7);
+}
+
+TEST_F(DirectorInBattle, AClearedWaveIsReportedWithItsGemFirst) {
+    director->FlyGold(director->enemyForce->CreateMonster("Zombie_Meadow"), false, true, false);
+    director->EVENT_NEXT_WAVE(2, false);
+    Wait(2);
+    ASSERT_EQ(Echoes().size(), 1u);
+    EXPECT_EQ(Echoes()[0].action, ItemActionType::STAGE_CLEAR);
+    EXPECT_THAT(Echoes()[0].items,
+                ElementsAre(UserItem::Amount(ItemType::GEM, QvData::Static->GetWaveReward(1)),
+                            UserItem::Amount(ItemType::WAVE, 1), UserItem::Amount(ItemType::GOLD, 10)));
+}
+
+TEST_F(DirectorInBattle, AGuideNeitherOpensOutsideTheBattleNorOutlastsIt) {
+    director->EVENT_UI_MSG_BOSS_ALERT("boss_turnip");
+    JxEventListener::Broadcast("EVENT_GOTO_IDLE");
+    Wait(4);
+    EXPECT_EQ(PlayerRecord::Counters().guideUseMetheo, 0);
+
+    StartBattle();
+    director->EVENT_UI_MSG_BOSS_ALERT("boss_turnip");
+    ASSERT_TRUE(RunUntil([this] { return director->rootGuideSkillMetho->IsActive(); }));
+    EXPECT_EQ(Time::Scale(), 0);
+    JxEventListener::Broadcast("EVENT_GOTO_IDLE");
+    EXPECT_TRUE(RunUntil([this] { return director->GetState() == State::IDLE; }));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DirectorInBattle, RowsMadeBehindTheCoverGetTheNewFoothold) {
+    director->currentWave = 12;
+    director->StartRoutine(&QvGameMaster::CoroutineChangeTile);
+    ASSERT_TRUE(RunUntil([this] { return director->arrayLevelGrahpic[1]->IsActive(); }));
+    ASSERT_TRUE(director->imageTileChange->IsActive());
+
+    const Ref<Model> foothold = Node::Create("foothold")->Add<Model>();
+    foothold->SetModel("blocks/foothold");
+    director->EVENT_APPLY_FOOTHOLD_TEXTURE(foothold);
+    EXPECT_EQ(foothold->Skin(), "desert");
+}
+
+TEST_F(DirectorInBattle, TheTurnTimerFillsHurriesAndRunsOut) {
+    director->EVENT_UI_SET_MOBMOVE_TIMER(1.5f, 20);
+    EXPECT_FLOAT_EQ(director->imageMobMoveTimer->fillAmount, 0.925f);
+    EXPECT_FLOAT_EQ(director->imageTimerMark->LocalPosition().x, 259);
+    EXPECT_TRUE(director->objectTimerHurryUp->IsActive());
+
+    director->EVENT_UI_SET_MOBMOVE_TIMER(-0.1f, 20);
+    EXPECT_EQ(director->textTimeLineRemain->GetText(), "0.0");
+    EXPECT_TRUE(director->imageTimerMarkRed->IsActive());
+    EXPECT_FALSE(director->objectTimerHurryUp->IsActive());
+}
+
+TEST_F(DirectorInBattle, TheWeakKnightsWarningFollowsTheShortfall) {
+    director->currentWave = 6;
+    director->currentStage = 1125;
+    const auto gun = inven->GetWeaponList().begin()->second;
+    gun->qty = 1000 / gun->power();
+    Wait(1.1f);
+    EXPECT_TRUE(director->imageKnightManage1->node->IsActive());
+
+    gun->qty = 0;
+    Wait(1.1f);
+    EXPECT_FALSE(director->imageKnightManage1->node->IsActive());
+    EXPECT_TRUE(director->imageKnightManage2->node->IsActive());
+}
+
+} // namespace
+} // namespace kv
