@@ -18,8 +18,8 @@ Ref<Node> Place(Ref<Node> original, const char* skin, const Vec3& position) {
 
 // In place of whatever the game has on the screen. Returns the knights.
 std::vector<Ref<Node>> StageCrowd() {
-    constexpr std::array kBlockSkins{"green", "blue", "violet", "pink"};
-    constexpr std::array kKnightSkins{"blue", "green", "red", "violet", "gold"};
+    constexpr std::array kBlockSkins{"meadow", "desert", "snow", "graveyard"};
+    constexpr std::array kKnightSkins{"pip", "tilly", "bram", "moss", "clover"};
     for (const Ref<Node>& root : Scene::Roots())
         root->Hide();
     const Ref<Node> stage = Instantiate(Templates::Get("studio/crowd"));
