@@ -6,7 +6,7 @@
 #include "framework/JxUtil.h"
 #include "framework/LogMgr.h"
 #include "framework/QvApplication.h"
-#include "platform/Popup_SelectData.h"
+#include "platform/dialogs/Popup_SelectData.h"
 #include "platform/QvNetManager.h"
 #include "platform/services/JxGPGS.h"
 #include "sdk/Device.h"

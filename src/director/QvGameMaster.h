@@ -269,11 +269,73 @@ public:
 
     // ---- Settings, accounts and system dialogs ----------------------------------------------------------------------
 
+    // platform/settings/Settings.cpp
+    void PreparePlatformFeatures(); // on the first frame
+    void ON_CLICK_SETTING();
     void ON_CLICK_SETTING_CLOSE();
-    Task<> ResumeAsync();
-    Routine CoroutineReview();
-    Routine CoroutineShare();
+    void ON_CHECK_BGM(bool isOn);
+    void ON_CHECK_FXSOUND(bool isOn);
+    void ON_CHECK_QUALITY(bool isOn);
+    void ON_CLICK_SETTING_LANGUAGE();
+    void ON_CLICK_LANGUAGE_SELECT(const std::string& language);
+    void ON_CLICK_LANGUAGE_CLOSE();
+    void ON_CLICK_ACCOUNT_ID_COPY();
+    void ON_CLICK_SETTING_LOGOUT();
 
+    // platform/settings/GamesServices.cpp
+    Routine Signin(Callback<bool> callback);
+    void ON_CLICK_LEADERBOARD();
+    void ON_CLICK_ACHIEVEMENT();
+    void ON_CLICK_SETTING_BACKUP();
+    void ON_CLICK_SETTING_RESTORE();
+    void ON_CLICK_SETTING_BACKUP_WARN_OK();
+    void ON_CLICK_SETTING_BACKUP_WARN_CANCEL();
+    void ON_CLICK_SETTING_BACKUP_CLOSE();
+    void EVENT_BACKUP_SAVE(bool isSuccess);
+    void EVENT_BACKUP_LOAD(bool isSuccess);
+    Routine CoroutineDisableBackupButton();
+
+    // platform/settings/SupportRestore.cpp
+    void LoginCallback(bool isSuccess);
+    void ON_CLICK_SETTING_NICK_COPY();
+    void ON_CLICK_SETTING_AS();
+    void ON_CLICK_SETTING_AS_CONFIRM_YES();
+    void ON_CLICK_SETTING_AS_CONFIRM_NO();
+
+    // platform/dialogs/Prompts.cpp
+    Routine CoroutineReview();
+    void ON_CLICK_REVIEW_GOTO();
+    void ON_CLICK_REVIEW_NEXTTIME();
+    Routine CoroutineShare();
+    void ON_CLICK_INVITE_YES();
+    void ON_CLICK_INVITE_NO();
+    Task<> ResumeAsync();
+    void ON_CLICK_SHARE();
+    void ON_CLICK_SHARE_GAME_START();
+    void ON_CLICK_SHARE_KNIHGT_MANAGE();
+    void ON_CLICK_CAFE_NAVER();
+
+    // platform/dialogs/ExitPrompt.cpp
+    void EVENT_UI_EXIT();
+    bool IsEnableExitPopup() const;
+    void EnableExitPopup(bool inEnable);
+    void ON_CLICK_EXIT_CONFIRM();
+    void ON_CLICK_EXIT_CANCEL();
+
+    // platform/dialogs/ScreenshotShare.cpp
+    void CreatePermissionCheck();
+    void CheckStoragePermission();
+    void OnCheckAlready();
+    void OnCheckFailed();
+    void OnCheckNonExplain();
+    void OnCheckExplain();
+    void OnRequestResult(const std::vector<std::string>& granted);
+    void ON_CLICK_KNIGHT_PERMISSION_CLOSE();
+    Routine CoroutineShareScreenshot();
+    Routine CoroutineShareIOS();
+    Routine CoroutineEncodeTestText();
+
+    std::shared_ptr<sdk::PermissionCheck> permissionCheck;
     bool FocusOutForReview = false; // the player has just left for the store page or the share sheet
     bool permissionGranted = false;
     bool permissionDenied = false;

@@ -12,6 +12,10 @@ class RawImage;
 class Text;
 class Toggle;
 
+namespace sdk {
+class PermissionCheck;
+}
+
 struct SettingsReferences {
     Ref<Node> canvasSetting, canvasLanguage, rootSettingASMessage;
     Ref<Toggle> toggleBGM_On, toggleBGM_Off, toggleFxSound_On, toggleFxSound_Off, toggleQuality_High, toggleQuality_Low;

@@ -162,6 +162,9 @@ private:
     Routine CoSetPortrait();
 
     Routine CoPlatformConnectInfo();
+    Routine CoOtherPlatformRegist(std::string platformType, std::string token, Callback<bool> callback);
+    Routine Link(std::string platformType, std::string token, Callback<bool> callback);
+    Routine RegisterLogin(std::string platformType, std::string token);
 
     Ref<Node> m_objPopupMsg;
     Ref<Node> m_objButtonOk;

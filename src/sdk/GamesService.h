@@ -35,6 +35,7 @@ bool IsAuthenticated();
 void SignOut();
 
 // Empty while signed out.
+std::string UserId();
 std::string IdToken();
 std::string DisplayName();
 std::string PictureName();

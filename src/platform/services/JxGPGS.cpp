@@ -47,9 +47,17 @@ void JxGPGS::Login(Callback<bool> callback) {
     Games::Authenticate({this, &JxGPGS::LoginCallBack});
     if (sdk::Device::IsInternetReachable())
         onActiveGameServiceUI = true;
+    RestartRoutine(&JxGPGS::StopWaitingForSignIn);
+}
+
+// The spinner swallows every press, so it must not outlast a service that never answers.
+Routine JxGPGS::StopWaitingForSignIn() {
+    co_await RealSeconds(QvNetManager::TIMEOUT);
+    JxEventListener::Broadcast("EVENT_UI_CLOSE_PROCEEDING_POPUP", ePOPUP_PROCEEDING::PLATFORM_LOGIN);
 }
 
 void JxGPGS::LoginCallBack(bool success) {
+    StopRoutine(&JxGPGS::StopWaitingForSignIn);
     JxEventListener::Broadcast("EVENT_UI_CLOSE_PROCEEDING_POPUP", ePOPUP_PROCEEDING::PLATFORM_LOGIN);
     if (success) {
         Preferences::SetInt(QvNetManager::kLoggedOutKey, 0);

@@ -51,6 +51,7 @@ private:
     void OnCreate() override;
     void OnPause(bool paused) override;
     Routine CheckSignInAfterServiceScreen();
+    Routine StopWaitingForSignIn();
     void LoginCallBack(bool success);
     void AchievementCallback(std::vector<Achievement> achievements);
     void ReadIdentity();

@@ -74,6 +74,10 @@ void SignOut() {
     accounts().SignOut();
 }
 
+std::string UserId() {
+    return IsAuthenticated() ? "g" + PhoneStore::Token(accounts().Key("id")) : "";
+}
+
 std::string IdToken() {
     return IsAuthenticated() && client().options.requestIdToken ? PhoneStore::Token(accounts().Key("token")) : "";
 }

@@ -4,29 +4,55 @@
 #include "sdk/desktop/PhoneSheet.h"
 #include "sdk/desktop/PhoneStore.h"
 
-namespace kv::sdk::Permissions {
+namespace kv::sdk {
 namespace {
 
-constexpr const char* kStorageKey = "permissions.storage";
+constexpr const char* kGranted = "granted";
+constexpr const char* kRefused = "refused";
 
-} // namespace
-
-bool HasStorage() {
-    return !PhoneStore::Get(kStorageKey).empty();
-}
-
-void RequestStorage(Callback<bool> granted) {
+void AskPlayer(const std::string& permission, std::function<void(bool)> done) {
     PhoneSheet::Ask(Simulation::Service::Permissions,
                     {.title = "Permission", .body = "Let the game store files?", .choices = {"Allow"}, .leave = "Deny"},
-                    [granted](std::optional<int> allowed) {
-                        if (allowed)
-                            PhoneStore::Set(kStorageKey, "granted");
-                        granted(allowed.has_value());
+                    [permission, done](std::optional<int> allowed) {
+                        PhoneStore::Set(permission, allowed ? kGranted : kRefused);
+                        done(allowed.has_value());
                     });
 }
 
-std::filesystem::path ExternalStorage() {
+} // namespace
+
+bool Permissions::HasStorage() {
+    return PhoneStore::Get(kStorage) == kGranted;
+}
+
+void Permissions::RequestStorage(Callback<bool> granted) {
+    AskPlayer(kStorage, granted);
+}
+
+std::filesystem::path Permissions::ExternalStorage() {
     return Profile::Folder().value_or("");
 }
 
-} // namespace kv::sdk::Permissions
+void PermissionCheck::Check(const std::string& permission) const {
+    const std::string lastAnswer = PhoneStore::Get(permission);
+    if (permission != Permissions::kStorage)
+        Simulation::Answer(events.checkFailed);
+    else if (lastAnswer == kGranted)
+        Simulation::Answer(events.alreadyGranted);
+    else
+        Simulation::Answer(lastAnswer == kRefused ? events.needsExplanation : events.mayRequest);
+}
+
+void PermissionCheck::Request(const std::string& permission) const {
+    AskPlayer(permission, [permission, answered = events.requestAnswered](bool granted) {
+        answered(granted ? std::vector{permission} : std::vector<std::string>());
+    });
+}
+
+void PermissionCheck::ExplainAndRequest(const std::string& permission, const std::string& title,
+                                        const std::string& message) const {
+    PhoneSheet::Show({.title = title, .body = message, .leave = "Continue"},
+                     [check = *this, permission](std::optional<int>) { check.Request(permission); });
+}
+
+} // namespace kv::sdk
