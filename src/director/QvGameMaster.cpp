@@ -146,6 +146,7 @@ void QvGameMaster::OnStart() {
     if (!testFxMode)
         StartGame();
     JxObjectPool::Static->Clear();
+    CreatePermissionCheck();
     StopButtonFlourishes();
     if (QvNetManager::Static)
         QvNetManager::Static->GetSocialBorrow();

@@ -270,7 +270,6 @@ public:
     // ---- Settings, accounts and system dialogs ----------------------------------------------------------------------
 
     // platform/settings/Settings.cpp
-    void PreparePlatformFeatures(); // on the first frame
     void ON_CLICK_SETTING();
     void ON_CLICK_SETTING_CLOSE();
     void ON_CHECK_BGM(bool isOn);

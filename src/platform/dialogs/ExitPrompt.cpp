@@ -22,10 +22,7 @@ void QvGameMaster::EnableExitPopup(bool inEnable) {
     exitRootWithCross->Hide();
     if (!inEnable)
         return;
-    if (QvData::Static->IsValidCrossPopup())
-        QvData::Static->PopupCross(rawImageCrossPopup, exitRootWithCross);
-    else
-        exitRoot->Show();
+    exitRoot->Show();
 }
 
 void QvGameMaster::ON_CLICK_EXIT_CONFIRM() {

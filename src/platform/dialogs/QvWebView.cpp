@@ -19,7 +19,7 @@ void QvWebView::OpenWebView(const std::string& url, int left, int top, int right
     CloseWebView();
     open = Node::Create("WebView")->Add<QvWebView>();
     QvWebView* const view = open.get();
-    view->node->SetName(fmt::format("WebView{}", view->Id().index));
+    view->node->name = fmt::format("WebView{}", view->Id().slot);
 
     JxEventListener::Broadcast("EVENT_UI_OPEN_PROCEEDING_POPUP", ePOPUP_PROCEEDING::WEB_VIEW);
     sdk::WebView::Open(url, {left, top, right, bottom},

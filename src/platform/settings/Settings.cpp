@@ -14,7 +14,6 @@
 #include "framework/sound/QvSoundManager.h"
 #include "platform/QvNetManager.h"
 #include "platform/settings/SwitchPair.h"
-#include "sdk/Device.h"
 #include "sdk/Sharing.h"
 
 namespace kv {
@@ -52,20 +51,6 @@ void SwitchLanguage(SystemLanguage language) {
 }
 
 } // namespace
-
-void QvGameMaster::PreparePlatformFeatures() {
-    imageBackupIOS->Show();
-    imageRestoreIOS->Show();
-    imageBackupAndroid->Hide();
-    imageRestoreAndroid->Hide();
-
-    const bool android = sdk::Device::OperatingSystem().starts_with("Android");
-    buttonLeaderBoardAndroid->node->SetActive(android);
-    buttonAchievementAndroid->node->SetActive(android);
-    buttonLeaderBoardIOS->node->SetActive(!android);
-    buttonAchievementIOS->node->SetActive(!android);
-    CreatePermissionCheck();
-}
 
 void QvGameMaster::ON_CLICK_SETTING() {
     if (PreventInput)
