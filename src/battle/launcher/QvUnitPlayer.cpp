@@ -299,10 +299,10 @@ void QvUnitPlayer::CheckAndMoveToNextPosition() {
 
 // The next volley starts from where the first knight of this one came back.
 Routine QvUnitPlayer::CoroutineMoveNext() {
-    while (arrivedCount == 0)
+    while (!firstArrivedPosition)
         co_await NextFrame();
     Vec3 target = node->Position();
-    target.x = std::clamp(firstArrivedPosition.x, -kFarthestSlideX, kFarthestSlideX);
+    target.x = std::clamp(firstArrivedPosition->x, -kFarthestSlideX, kFarthestSlideX);
     while (Distance(node->Position(), target) >= kSlideArrivalDistance) {
         node->SetPosition(Lerp(node->Position(), target, Time::Delta() * kSlideRate));
         co_await NextFrame();

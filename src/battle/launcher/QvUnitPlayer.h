@@ -143,7 +143,7 @@ private:
     bool firingRoster = false;
     size_t arrivedCount = 0;
     bool unitArriveAll = false;
-    Vec3 firstArrivedPosition = kZero;
+    std::optional<Vec3> firstArrivedPosition; // of the latest volley
     float fireSpeedupSum = 0;
     float moveSpeedupSum = 0;
     Ref<Node> m_objHeadCanvas; // the marker over a borrowed knight

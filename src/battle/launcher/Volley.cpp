@@ -55,6 +55,7 @@ Routine QvUnitPlayer::ATTACK_STATE() {
         listUnitField.clear();
     }
 
+    firstArrivedPosition.reset();
     BuildRoster();
     ApplyBuffFortress();
     ApplyBuffSpeedup();
