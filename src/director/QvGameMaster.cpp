@@ -184,10 +184,7 @@ void QvGameMaster::Reset() {
     listNewKnightId.clear();
     particleLevelup->node->Hide();
 
-    // The three guides pause the game, and only a press in battle would take them down.
-    for (const auto& hint : {rootGuideSkillMetho, rootGuideSkillSpear, rootGuideKnightManageButton, tipRecall})
-        hint->Hide();
-
+    HideBattleGuides();
     InitUIControl();
     EVENT_REFRESH_UI();
 }

@@ -238,6 +238,7 @@ public:
     // director/hud/Guides.cpp
     void OfferLobbyGuide();
     void OfferBattleGuide();
+    void HideBattleGuides();
     bool ShowOwedKnightManageGuide(); // false while it has to wait
     Routine CoroutineSpearGuideDisplay();
     Routine ShowMeteorGuide();

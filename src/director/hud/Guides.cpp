@@ -110,6 +110,13 @@ void QvGameMaster::OfferBattleGuide() {
         OfferCannonGuide(tipCannonManage_I);
 }
 
+// Some of them pause the game, and only a press in battle would take them down.
+void QvGameMaster::HideBattleGuides() {
+    for (const auto& guide : {rootGuideSkillMetho, rootGuideSkillSpear, rootGuideKnightManageButton, tutWeaponManage_I,
+                              tipWeaponManage_I, tipSpecialWeapon_I, tipCannonManage_I, tipFull, tipRecall})
+        guide->Hide();
+}
+
 bool QvGameMaster::ShowOwedKnightManageGuide() {
     if (!enableGuideKnightManage || !IsInBattle() || gameMode == GameMode::CHALLENGE || spellManager->OnSpell())
         return false;

@@ -41,6 +41,8 @@ const Lines lines{
      [](Session& session, Words&) { Player::GoToTurn(session); }},
     {"aim DEGREES", "waits for the player's turn, and fires a volley at that angle; 0 is straight ahead", Aim},
     {"fight PROBE VALUE [SECONDS]", "fires well-aimed volleys until the probe has that value", Fight},
+    {"surrender", "fires no more, and closes what comes up, until the princess has fallen",
+     [](Session& session, Words&) { Player::Surrender(session); }},
     {"autoplay WAVE", "plays and shops like a sensible player until that wave is cleared, then returns to the lobby",
      [](Session& session, Words& words) { Player::PlayThrough(session, words.Integer()); }},
 };

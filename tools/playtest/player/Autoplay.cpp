@@ -45,4 +45,15 @@ void PlayThrough(Session& session, int wave) {
     GoToLobby(session);
 }
 
+void Surrender(Session& session) {
+    const double deadline = Time::PreciseReal() + kLongestWaveSeconds;
+    const auto isOver = [] { return QvGameMaster::Static->GetState() == QvGameMaster::State::END; };
+    while (!session.WaitUntil(isOver, kGlanceSeconds)) {
+        if (Time::PreciseReal() > deadline)
+            Fail("the princess does not fall");
+        if (!Dismiss(session))
+            TryTap(session, "ON_CLICK_NEXT_WAVE");
+    }
+}
+
 } // namespace kv::playtest::Player

@@ -17,6 +17,9 @@ void GoToLobby(Session& session);
 // From the start of a run or a wave, or from a clear screen.
 void GoToTurn(Session& session);
 
+// Lets the zombies through until the game is over.
+void Surrender(Session& session);
+
 bool CanFire();
 void Fire(Session& session, float degrees); // 0 is straight ahead, and positive to the right
 float BestAngle();
