@@ -5,7 +5,10 @@
 #include "data/QvConfig.h"
 #include "data/QvData.h"
 #include "data/QvInven.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Sprite.h"
+#include "framework/QvSceneManager.h"
+#include "framework/localization/QvUITextFromTable.h"
 #include "support/EngineTest.h"
 
 #include <set>
@@ -385,6 +388,22 @@ TEST_F(ShippedTables, EveryIconAndBossPictureIsASprite) {
     sprites.Add(Stages(), {"Boss_Image"}, "{0}", true);
     sprites.Add(Bosses(), {"boss_image"});
     sprites.RequireSprites();
+}
+
+// The ids that the code cites are checked by tests/tools/cited_strings.py.
+TEST_F(ShippedTables, EveryLabelOfASceneOrTemplateHasItsText) {
+    std::vector<std::string> files = Resources::List("templates", ".yaml");
+    std::erase_if(files, [](const std::string& file) { return file.starts_with("templates/global/"); }); // included
+    for (const char* scene : {"S0_Boot", kLoadingScene, kPlayScene})
+        files.push_back(fmt::format("scenes/{}.yaml", scene));
+
+    const Ref<Node> backstage = Spawn("active: false");
+    for (const std::string& file : files) {
+        for (const auto& label : BuildFromFile(file, *backstage)->GetAllInChildren<QvUITextFromTable>(Search::All)) {
+            if (label->tableId > 0 && data->GetString(label->tableId).empty())
+                ADD_FAILURE() << fmt::format("{}, {}: no text has id {}", file, label->Describe(), label->tableId);
+        }
+    }
 }
 
 } // namespace

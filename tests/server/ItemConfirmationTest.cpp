@@ -1,6 +1,7 @@
 #include "server/ServerConfirmMgr.h"
 
 #include "data/QvInven.h"
+#include "framework/JxEventListener.h"
 #include "platform/QvNetManager.h"
 #include "server/OnlineTest.h"
 #include "server/QvServer.h"
@@ -109,6 +110,22 @@ TEST_F(ItemConfirmation, RequestsEndWithTheirAccountAndTakeTheirPopupsAlong) {
     Http::SetLatency(0);
     Time::SetScale(1);
     LogIn();
+    EXPECT_TRUE(echoes.empty());
+}
+
+TEST_F(ItemConfirmation, AnUnsentChangeIsNotResentForTheNextAccount) {
+    server.script["POST /item"] = {503};
+    Buy();
+    RunSeconds(2);
+    ASSERT_TRUE(Shows(kNetworkTrouble));
+    server.script.clear();
+
+    GoBackToTitle();
+    Time::SetScale(1);
+    LogIn();
+    EXPECT_EQ(PopupCount(), 0);
+    JxEventListener::Broadcast("ON_CLICK_NETWORK_CONNECTION_OK");
+    RunFrames(2);
     EXPECT_TRUE(echoes.empty());
 }
 

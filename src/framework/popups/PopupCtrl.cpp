@@ -78,7 +78,7 @@ bool IsNetwork(eCOMMON_POPUP type) {
 
 COMPONENT(PopupCtrl, FIELD(m_bUseBackground), FIELD(backgroundColor), FIELD(m_textTitle), FIELD(m_textMain),
           FIELD(m_btnConfirm), FIELD(m_btnCancel), METHOD(OnClick_CONFIRM), METHOD(OnClick_CANCEL),
-          METHOD(ON_CLICK_NETWORK_CONNECTION_OK), ROUTINE(CoroutinePopupDestroy),
+          METHOD(ON_CLICK_NETWORK_CONNECTION_OK), METHOD(EVENT_GO_BACK_TO_TITLE), ROUTINE(CoroutinePopupDestroy),
           PROBE(m_eCOMMON_TYPE, int(self.m_eCOMMON_TYPE)))
 
 void PopupCtrl::OnCreate() {
@@ -106,6 +106,7 @@ void PopupCtrl::Open(eCOMMON_POPUP type, const std::string& message) {
 
 void PopupCtrl::Open(const UserItemAction& action) {
     m_retryAction = action;
+    JxEventListener::AddListener("EVENT_GO_BACK_TO_TITLE", this);
     Open(NETWORK_CONNECTION_ITEM_ACTION, {});
 }
 
@@ -174,6 +175,12 @@ void PopupCtrl::ResendOnce() {
     const std::optional<UserItemAction> action = std::exchange(m_retryAction, std::nullopt);
     if (action && QvNetManager::Static)
         QvNetManager::Static->RequestServerConfirm(*action);
+}
+
+// The unsent change belongs to the account that is being left, and must not reach the next one.
+void PopupCtrl::EVENT_GO_BACK_TO_TITLE() {
+    m_retryAction.reset();
+    Close();
 }
 
 Task<> PopupCtrl::WaitClose() {

@@ -35,6 +35,7 @@ private:
     void AddBackground();
     void OnBackKey();
     void ResendOnce();
+    void EVENT_GO_BACK_TO_TITLE();
     Routine CoroutinePopupDestroy();
 
     bool m_bUseBackground = true;

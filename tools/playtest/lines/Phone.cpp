@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Settings.h"
 #include "engine/time/Calendar.h"
 #include "playtest/Probe.h"
 #include "playtest/Session.h"
@@ -45,6 +46,10 @@ void SetClock(Session&, Words& words) {
     Calendar::SetUtcNow(*time);
 }
 
+void SetLocale(Session&, Words& words) {
+    Settings::Apply(Data::Parse(fmt::format("device: {{locale: {}}}", words.Text()), "the locale"));
+}
+
 void SetZone(Session&, Words& words) {
     Calendar::SetZone(TimeSpan::FromMinutes(RoundToInt(words.Number() * 60)));
 }
@@ -66,6 +71,7 @@ const Lines lines{
      [](Session& session, Words&) { session.Relaunch(); }},
     {"clock TIME|+SECONDS", "sets or moves the calendar (UTC), the local server's too", SetClock},
     {"zone HOURS", "puts the device that far ahead of UTC, until the next launch", SetZone},
+    {"locale NAME", "sets the device's language (ko_KR), until the next launch", SetLocale},
     {"shot FILE.png", "a 720x1280 picture", Shot},
 };
 
