@@ -314,8 +314,7 @@ public:
     }
 
     void RequireSprites() const {
-        const auto exists = [](const std::string& name) { return bool(Sprite::Find(name)); };
-        RequireAll(exists, exists, "needs the sprite");
+        RequireAll([](const std::string& name) { return bool(Sprite::Find(name)); }, "needs the sprite");
     }
 
     // `accepts` sees the template's component of that class.
@@ -324,19 +323,15 @@ public:
         for (const Ref<Node>& prefab : Templates::InFolder("Prefab"))
             prefabs[prefab->name] = prefab;
         const ClassInfo* type = ClassInfo::Find(className);
-        const auto exists = [&](const std::string& name) { return prefabs.contains(name); };
         const auto fits = [&](const std::string& name) {
-            Component* component = type && exists(name) ? prefabs[name]->Get(*type) : nullptr;
+            Component* component = type && prefabs.contains(name) ? prefabs[name]->Get(*type) : nullptr;
             return component && (!accepts || accepts(*component));
         };
-        RequireAll(exists, fits, fmt::format("needs a fitting {} in the template", className));
+        RequireAll(fits, fmt::format("needs a fitting {} in the template", className));
     }
 
 private:
-    // A set of art is checked from the moment that any of it exists.
-    void RequireAll(const auto& exists, const auto& fits, std::string_view rule) const {
-        if (std::ranges::none_of(names, [&](const auto& entry) { return exists(entry.first); }))
-            GTEST_SKIP() << "nothing of the kind of " << names.begin()->first << " exists";
+    void RequireAll(const auto& fits, std::string_view rule) const {
         for (const auto& [name, place] : names)
             place.first.Require(fits(name), place.second, fmt::format("{} '{}'", rule, name));
     }
