@@ -100,6 +100,7 @@ void ReadFinish(const Data& entry, Scope& scope) {
     finish.glow = entry.Get("glow", finish.glow);
     finish.castsShadow = entry.Get("shadow", finish.castsShadow);
     finish.faceted = entry.Get("faceted", finish.faceted);
+    finish.closeUp = entry.Get("closeUp", finish.closeUp);
 }
 
 // One number for all three, or [width, height, depth]. Two are [width, height] of what is round and [width, depth] of
@@ -264,11 +265,11 @@ private:
     }
 
     void AddEntry(const Data& entry, Scope scope) {
-        entry.AllowKeys({"ball",   "dome",   "box",     "cone",   "cylinder", "capsule", "ring",   "disc",  "lathe",
-                         "plate",  "tube",   "star",    "shapes", "use",      "part",    "round",  "taper", "sides",
-                         "thick",  "at",     "turn",    "scale",  "repeat",   "step",    "around", "mirror", "vary",
-                         "color",  "colors", "cycle",   "gloss",  "glow",     "outline", "ink",    "shadow", "faceted",
-                         "only",   "except"});
+        entry.AllowKeys({"ball",    "dome",   "box",    "cone",    "cylinder", "capsule", "ring",   "disc",
+                         "lathe",   "plate",  "tube",   "star",    "shapes",   "use",     "part",   "round",
+                         "taper",   "sides",  "thick",  "at",      "turn",     "scale",   "repeat", "step",
+                         "around",  "mirror", "vary",   "color",   "colors",   "cycle",   "gloss",  "glow",
+                         "outline", "ink",    "shadow", "faceted", "only",     "except",  "closeUp"});
         if (++scope.depth > kDeepestNesting)
             entry.Fail("a model uses itself");
         if (const Data* colors = entry.Find("colors")) {
@@ -343,8 +344,12 @@ const Mesh& Figure::Part::MeshFor(float pixelsPerUnit) const {
     const int level = std::clamp(RoundToInt(std::log(pixelsPerUnit / kBattlePixelsPerUnit) / std::log(kDetailStep)),
                                  kCoarsestLevel, kFinestLevel);
     auto mesh = meshes.find(level);
-    if (mesh == meshes.end())
-        mesh = meshes.emplace(level, Mesh::Bake(shapes, kBattlePixelsPerUnit * std::pow(kDetailStep, float(level)))).first;
+    if (mesh == meshes.end()) {
+        std::vector<Shape> shown = shapes;
+        std::erase_if(shown, [&](const Shape& shape) { return shape.finish.closeUp && level <= 0; });
+        const float fineness = kBattlePixelsPerUnit * std::pow(kDetailStep, float(level));
+        mesh = meshes.emplace(level, Mesh::Bake(shown, fineness)).first;
+    }
     return mesh->second;
 }
 

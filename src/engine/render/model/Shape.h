@@ -20,6 +20,7 @@ struct Shape {
         std::optional<Color> ink;
         bool castsShadow = true;
         bool faceted = false;
+        bool closeUp = false; // left out at the size of the battle, and below
 
         bool IsTranslucent() const { return from.a < 1 || to.a < 1; }
     };
