@@ -1,0 +1,68 @@
+// Lines that set up the battle field, where a script needs to know what stands on it, and probes that read it.
+
+#include "battle/Battle.h"
+#include "battle/Pooled.h"
+#include "battle/grid/QvEnemyForce.h"
+#include "battle/knights/QvUnitMyBase.h"
+#include "data/QvConfig.h"
+#include "engine/text/Format.h"
+#include "playtest/Probe.h"
+#include "playtest/Session.h"
+
+namespace kv::playtest {
+namespace {
+
+void PutBlock(Session&, Words& words) {
+    const Ref<QvUnitBlock> block = Battle::Grid()->CreateMonster(words.Text());
+    const int column = words.Integer();
+    const int row = words.Integer();
+    const int health = words.Integer();
+    Battle::Grid()->PlaceBlock(block, column, row);
+    block->InitHealth(health);
+    block->SetHealthCurrent(health);
+    block->SetLevel(health);
+    block->node->Show();
+}
+
+void EmptyField(Session&, Words&) {
+    for (const auto& column : Battle::Grid()->GetEnemyForceArray()) {
+        for (const Ref<QvUnitBlock> block : column) {
+            if (block) {
+                Battle::Grid()->EVENT_REMOVE_FROM_TILE_BUFFER(block);
+                Pooled::Return(block->node);
+            }
+        }
+    }
+}
+
+void FightUnaided(Session&, Words&) {
+    QvConfig::Static->criticalDamageBasePercent = 0;
+    NodeAt("Rampart/pet")->Hide();
+}
+
+std::string HealthAt(Session&, const std::string& cell) {
+    const auto parts = Split(cell, ",");
+    const Ref<QvUnitBlock> block = Battle::Grid()->GetMonster(ParseInt(parts.at(0)).value(), ParseInt(parts.at(1)).value());
+    return std::to_string(block ? block->GetHealth() : 0);
+}
+
+std::string FastestKnight(Session&, const std::string&) {
+    float fastest = 0;
+    for (const Component* knight : Scene::FindAll(QvUnitMyBase::StaticClass(), Search::ActiveOnly))
+        fastest = std::max(fastest, Length(knight->node->Get<RigidBody>()->Velocity()));
+    return std::to_string(RoundToInt(fastest));
+}
+
+const Lines lines{
+    {"block TEMPLATE COLUMN ROW HEALTH", "puts a block on the grid, in place of whatever stands there", PutBlock},
+    {"empty_field", "takes every block off the grid, for no reward", EmptyField},
+    {"unaided", "no ordinary criticals and no pet from here on, so that damage can be counted", FightUnaided},
+};
+
+const Probes probes{
+    {"health:COLUMN,ROW", "of the block that covers that cell; 0 for none", HealthAt},
+    {"knight_speed", "of the fastest knight on the field", FastestKnight},
+};
+
+} // namespace
+} // namespace kv::playtest
