@@ -53,6 +53,15 @@ TEST_F(GridTest, ALargeBlockCoversItsFootprintAndIsListedOnce) {
     EXPECT_THAT(boss->node->Position(), IsNear(Vec3(0, 0, 20)));
 }
 
+TEST_F(GridTest, ABlockThatDiesInMidSlideStaysWhereItsNextLifePutsIt) {
+    const Ref<Block> block = Put("Zombie_Meadow", 0, 5);
+    grid->MoveMonster(0, 5, 0, 6, 0.5f, false);
+    grid->EVENT_REMOVE_ENEMY(block, false);
+    ASSERT_EQ(Put("Zombie_Meadow", 5, 0), block);
+    RunSeconds(1);
+    EXPECT_THAT(block->node->Position(), IsNear(Vec3(10, 0, 34)));
+}
+
 TEST_F(GridTest, AWaveOpensWithItsFormationAndAdvancesWhenTheClockRunsOut) {
     StartWave(1);
     AwaitPlayerTurn();

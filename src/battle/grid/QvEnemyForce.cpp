@@ -228,7 +228,7 @@ bool QvEnemyForce::MoveMonster(int32_t fromX, int32_t fromZ, int32_t toX, int32_
     arrayEnemy[toX][toZ] = block;
     WriteTileBuffer(block);
 
-    StartRoutine(&QvEnemyForce::CoroutineMoveTo, block->node, block->node->Position(),
+    StartRoutine(&QvEnemyForce::CoroutineMoveTo, block, block->node->Position(),
                  FootprintCentre(*block, toX, toZ), duration);
     block->PlayFx(QvFxControl::Type::MOVE);
     PlaySoundFx(SOUND_FX::MOB_MOVE);
@@ -241,15 +241,15 @@ void QvEnemyForce::Bump(Ref<QvUnitBlock> block, int32_t toX, int32_t toZ, float 
     Motion::MoveTo(block->node, {.path = thereAndBack, .time = duration * kBumpTimeRatio, .ease = Ease::OutCubic});
 }
 
-// It ends when the block goes back to the pool, which may soon place it somewhere else.
-Routine QvEnemyForce::CoroutineMoveTo(Ref<Node> moved, Vec3 start, Vec3 end, float duration) {
-    for (float elapsed = 0; moved && moved->IsActive();) {
+// It ends early when the block has been given another cell, as one that dies and is taken from the pool again is.
+Routine QvEnemyForce::CoroutineMoveTo(Ref<QvUnitBlock> block, Vec3 start, Vec3 end, float duration) {
+    for (float elapsed = 0; block && FootprintCentre(*block, block->tileX, block->tileZ) == end;) {
         elapsed += Time::Delta();
         if (elapsed >= duration) {
-            moved->SetPosition(end);
+            block->node->SetPosition(end);
             co_return;
         }
-        moved->SetPosition(Lerp(start, end, elapsed / duration));
+        block->node->SetPosition(Lerp(start, end, elapsed / duration));
         co_await PhysicsStep();
     }
 }

@@ -119,7 +119,7 @@ private:
     void EraseTileBuffer(Ref<QvUnitBlock> block);
     void FillFootprint(const QvUnitBlock& block, Ref<QvUnitBlock> occupant);
     void Bump(Ref<QvUnitBlock> block, int32_t toX, int32_t toZ, float duration);
-    Routine CoroutineMoveTo(Ref<Node> moved, Vec3 start, Vec3 end, float duration);
+    Routine CoroutineMoveTo(Ref<QvUnitBlock> block, Vec3 start, Vec3 end, float duration);
 
     // Turns
     Routine SPAWN_STATE();
