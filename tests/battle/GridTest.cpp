@@ -94,6 +94,20 @@ TEST_F(GridTest, AShooterCountsDownAndHitsOnce) {
     EXPECT_EQ(CountShown("FIRE") + CountShown("ENEMY_BULLET_01"), 0);
 }
 
+TEST_F(GridTest, ADeadShooterNeitherCountsDownNorThrowsTheShotItHasBegun) {
+    const Ref<Block> shooter = Put("Zombie_Shooter", 0, 4);
+    while (!shooter->AttackPlayer()) {
+    }
+    shooter->SetNextState(Block::State::STUN); // This keeps it on the grid for a while.
+    RunFrames(2);
+    Kill(shooter);
+    shooter->ResetAttackPlayer();
+    for (int turn = 0; turn < 3; ++turn)
+        EXPECT_FALSE(shooter->AttackPlayer());
+    RunSeconds(4);
+    EXPECT_THAT(report->damage, IsEmpty());
+}
+
 TEST_F(GridTest, OnlyALivingZombieHurtsThePrincessAtTheLastRowAndItPaysNothing) {
     Put("Zombie_Meadow", 0, 8);
     const Ref<Block> jail = Put("Jail_01", 1, 8);

@@ -1,4 +1,4 @@
-// Cannons, the pet, the spells and the effects.
+// Cannons, the pet, the spells, the effects and the shadow switch.
 
 #include "battle/BattleTest.h"
 #include "battle/Pooled.h"
@@ -7,6 +7,9 @@
 #include "battle/knights/QvUnitMyBase.h"
 #include "battle/spells/QvSpellManager.h"
 #include "battle/support/QvUnitCannonBall.h"
+#include "battle/scenery/QvLightControl.h"
+#include "engine/render/Light.h"
+#include "engine/render/Model.h"
 #include "framework/JxEventListener.h"
 
 namespace kv {
@@ -139,6 +142,16 @@ TEST_F(SupportTest, OneShotEffectsAreCappedAndEndInTime) {
 
     QvFxControl::PlayOnce("no such effect", kZero, 1);
     EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(SupportTest, TheShadowSwitchReachesTheLauncherAndIsRememberedForTheNextScene) {
+    QvLightControl::Static->EnableRTShadow(true);
+    QvLightControl::Static->EnableRTShadow(false);
+    EXPECT_FALSE(launcher->node->GetInChildren<Model>()->castShadows);
+    EXPECT_FALSE(Put("Zombie_Meadow", 0, 0)->node->GetInChildren<Model>()->castShadows);
+
+    const Ref<Node> next = Spawn("{Light: {}, QvLightControl: {lightMain: .}}");
+    EXPECT_FALSE(next->Get<Light>()->shadows);
 }
 
 TEST(ViewportFitTest, KeepsTheDesignShapeInTheMiddleOfAnyScreen) {
