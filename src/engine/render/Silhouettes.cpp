@@ -81,12 +81,16 @@ void Silhouettes::Outline(const View& view, const PlacedMesh& placed) {
             continue;
 
         pen.inside = kOutlineInsidePixels * view.oversampling;
-        pen.outside =
-            OutlinePixels(hull, bounds.radius, pixelsPerUnit / view.oversampling) * view.oversampling - pen.inside;
+        // An enlarged model is inked like one seen from closer by.
+        const float enlargement = std::max(placed.scale, 1.0f);
+        const float width =
+            OutlinePixels(hull, bounds.radius / enlargement, pixelsPerUnit * enlargement / view.oversampling);
+        pen.outside = width * view.oversampling - pen.inside;
         pen.color = Premultiplied(Lerp(hull.ink * item.tint, Color::White.WithAlpha(item.tint.a), item.flash / 2));
         // Drawn a little towards the eye, or the shape's own bulge would cut into the line.
         const float bias =
-            std::min(kBiasPixels * view.oversampling / pixelsPerUnit, hull.thickness * placed.scale) + kLeastBias;
+            std::min(kBiasPixels * enlargement * view.oversampling / pixelsPerUnit, hull.thickness * placed.scale) +
+            kLeastBias;
         pen.bias = view.worldToClip * Vec4(Normalized(view.eye - bounds.centre) * bias, 0);
 
         FindLinks(hull, eye, false);
