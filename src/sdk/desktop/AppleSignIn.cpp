@@ -6,7 +6,7 @@ namespace kv::sdk::AppleSignIn {
 
 void Request(Callback<Result> done) {
     const PhoneStore::Accounts accounts("apple", Simulation::Service::Apple);
-    accounts.Pick("Sign in with Apple", [accounts, done](bool signedIn) {
+    accounts.Pick("Sign in with Apple", "mark_key", [accounts, done](bool signedIn) {
         if (signedIn)
             done({.identityToken = PhoneStore::Token(accounts.Key("token")), .displayName = accounts.Name()});
         else

@@ -30,7 +30,7 @@ std::string Model() {
 }
 
 std::string OperatingSystem() {
-    return "Android OS 13 (simulated)";
+    return Settings::Get("device.system");
 }
 
 std::string UniqueId() {

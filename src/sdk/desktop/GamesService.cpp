@@ -34,14 +34,22 @@ void KeepBest(const std::string& id, int64_t value) {
         PhoneStore::Set(accounts().Key(id), std::to_string(value));
 }
 
-// A line for each id of a group of settings, which is all that the desktop knows of the games console.
-void ShowStandings(const std::string& title, std::string_view group, std::string_view unit) {
+PhoneSheet::Row ScoreRow(const std::string& id) {
+    return {.value = Best(id) > 0 ? std::to_string(Best(id)) : "-"};
+}
+
+PhoneSheet::Row ProgressRow(const std::string& id) {
+    return {.value = fmt::format("{}%", Best(id)), .share = float(Best(id)) / kComplete};
+}
+
+// A row for each id of a group of settings, which is all that the desktop knows of the games console.
+void ShowStandings(PhoneSheet::Content sheet, std::string_view group, PhoneSheet::Row (*rowOf)(const std::string&)) {
     if (!IsAuthenticated())
         return;
-    std::string body = DisplayName() + "\n";
+    sheet.body = DisplayName();
     for (const Data& id : Settings::At(group).Entries())
-        body += fmt::format("\n{}: {}{}", ReplaceAll(id.Text(), "_", " "), Best(id.Text()), unit);
-    PhoneSheet::Show({.title = title, .body = body});
+        sheet.rows.emplace_back(rowOf(id.Text())).name = ReplaceAll(id.Text(), "_", " ");
+    PhoneSheet::Show(sheet);
 }
 
 void UseCloud(std::function<void(bool)> done) {
@@ -60,7 +68,7 @@ void Authenticate(Callback<bool> done) {
         done(signedIn);
     };
     if (accounts().Name().empty())
-        accounts().Pick("Games services", finish);
+        accounts().Pick("Games services", "mark_games", finish);
     else
         Decide(Service::Games, finish);
 }
@@ -96,7 +104,7 @@ void ReportScore(const std::string& board, int64_t score, Callback<bool> done) {
 }
 
 void ShowLeaderboards() {
-    ShowStandings("Leaderboards", "games.leaderboards", "");
+    ShowStandings({.title = "Leaderboards", .picture = "icon_ranking"}, "games.leaderboards", ScoreRow);
 }
 
 void LoadAchievements(Callback<std::vector<Achievement>> done) {
@@ -111,7 +119,7 @@ void ReportProgress(const std::string& achievement, double percent) {
 }
 
 void ShowAchievements() {
-    ShowStandings("Achievements", "games.achievements", "%");
+    ShowStandings({.title = "Achievements"}, "games.achievements", ProgressRow);
 }
 
 void OpenSavedGame(const std::string&, Callback<bool> done) {
@@ -131,3 +139,11 @@ void ReadSavedGame(const std::string& name, Callback<std::optional<std::string>>
 }
 
 } // namespace kv::sdk::GamesService
+
+namespace kv::sdk {
+
+void Simulation::OverwriteSavedGame(const std::string& name, const std::string& bytes) {
+    PhoneStore::Set(GamesService::accounts().Key(name), bytes);
+}
+
+} // namespace kv::sdk

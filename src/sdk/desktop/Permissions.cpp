@@ -12,7 +12,7 @@ constexpr const char* kRefused = "refused";
 
 void AskPlayer(const std::string& permission, std::function<void(bool)> done) {
     PhoneSheet::Ask(Simulation::Service::Permissions,
-                    {.title = "Permission", .body = "Let the game store files?", .choices = {"Allow"}, .leave = "Deny"},
+                    {.title = "Permission", .picture = "icon_lock", .body = "Let the game store files?", .choices = {"Allow"}, .leave = "Deny"},
                     [permission, done](std::optional<int> allowed) {
                         PhoneStore::Set(permission, allowed ? kGranted : kRefused);
                         done(allowed.has_value());
@@ -51,7 +51,7 @@ void PermissionCheck::Request(const std::string& permission) const {
 
 void PermissionCheck::ExplainAndRequest(const std::string& permission, const std::string& title,
                                         const std::string& message) const {
-    PhoneSheet::Show({.title = title, .body = message, .leave = "Continue"},
+    PhoneSheet::Show({.title = title, .picture = "icon_info", .body = message, .leave = "Continue"},
                      [check = *this, permission](std::optional<int>) { check.Request(permission); });
 }
 

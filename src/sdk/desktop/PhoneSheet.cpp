@@ -6,24 +6,35 @@
 
 namespace kv {
 
-COMPONENT(PhoneSheet, FIELD(title), FIELD(body), FIELD(choiceButtons), FIELD(leaveLabel), FIELD(progress),
-          METHOD(ON_CLICK_CHOICE), METHOD(ON_CLICK_LEAVE))
+COMPONENT(PhoneSheet, FIELD(title), FIELD(picture), FIELD(body), FIELD(rows), FIELD(choiceButtons), FIELD(leaveLabel),
+          FIELD(progress), METHOD(ON_CLICK_CHOICE), METHOD(ON_CLICK_LEAVE))
 
 void PhoneSheet::Show(const Content& content, Done done) {
     const Ref<PhoneSheet> sheet = Instantiate(Templates::Get("Phone/PhoneSheet"))->Get<PhoneSheet>();
     sheet->node->KeepAcrossScenes();
-    sheet->title->SetText(content.title);
-    sheet->body->SetText(content.body);
-    sheet->leaveLabel->SetText(content.leave);
-    for (size_t i = 0; i < sheet->choiceButtons.size(); ++i) {
-        sheet->choiceButtons[i]->SetActive(i < content.choices.size());
-        if (i < content.choices.size())
-            sheet->choiceButtons[i]->GetInChildren<Text>()->SetText(content.choices[i]);
-    }
-    sheet->progress->node->Parent()->SetActive(content.seconds > 0);
-    sheet->seconds = content.seconds;
+    sheet->Fill(content);
     sheet->done = std::move(done);
     Engine::HoldBehind(*sheet->node);
+}
+
+void PhoneSheet::Fill(const Content& content) {
+    title->SetText(content.title);
+    picture->node->Parent()->SetActive(!content.picture.empty());
+    picture->sprite = Sprite::Find(content.picture);
+    body->SetText(content.body);
+    for (size_t i = 0; i < std::min(rows.size(), content.rows.size()); ++i) {
+        rows[i]->Show();
+        rows[i]->Find("name")->Get<Text>()->SetText(content.rows[i].name);
+        rows[i]->Find("value")->Get<Text>()->SetText(content.rows[i].value);
+        rows[i]->Find("share")->Get<Image>()->fillAmount = content.rows[i].share;
+    }
+    for (size_t i = 0; i < std::min(choiceButtons.size(), content.choices.size()); ++i) {
+        choiceButtons[i]->Show();
+        choiceButtons[i]->GetInChildren<Text>()->SetText(content.choices[i]);
+    }
+    leaveLabel->SetText(content.leave);
+    seconds = content.seconds;
+    progress->node->Parent()->SetActive(seconds > 0);
 }
 
 void PhoneSheet::Ask(sdk::Simulation::Service service, const Content& content, Done done) {

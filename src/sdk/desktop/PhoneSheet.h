@@ -13,9 +13,17 @@ class PhoneSheet : public Component {
     DECLARE_COMPONENT(PhoneSheet, Component);
 
 public:
+    struct Row {
+        std::string name;
+        std::string value;
+        float share = 0; // of the row that is filled in
+    };
+
     struct Content {
         std::string title;
+        std::string picture; // a sprite
         std::string body;
+        std::vector<Row> rows;            // at most twelve
         std::vector<std::string> choices; // at most two
         std::string leave = "Close";      // the button that, like the back key, chooses nothing
         float seconds = 0;                // if set, the sheet makes the first choice by itself after so long
@@ -30,13 +38,16 @@ public:
     static void Ask(sdk::Simulation::Service service, const Content& content, Done done);
 
 private:
+    void Fill(const Content& content);
     void OnFrame() override;
     void ON_CLICK_CHOICE(int index);
     void ON_CLICK_LEAVE();
     void Close(std::optional<int> choice);
 
     Ref<Text> title;
+    Ref<Image> picture;
     Ref<Text> body;
+    std::vector<Ref<Node>> rows;
     std::vector<Ref<Node>> choiceButtons;
     Ref<Text> leaveLabel;
     Ref<Image> progress;

@@ -37,9 +37,9 @@ std::string Token(const std::string& key) {
     return token;
 }
 
-void Accounts::Pick(const std::string& title, std::function<void(bool)> done) const {
+void Accounts::Pick(const std::string& title, const std::string& picture, std::function<void(bool)> done) const {
     const std::vector<std::string> names{"Robin Archer", "Morgan Smith"};
-    PhoneSheet::Ask(service, {.title = title, .body = "Choose an account.", .choices = names, .leave = "Cancel"},
+    PhoneSheet::Ask(service, {.title = title, .picture = picture, .body = "Choose an account.", .choices = names, .leave = "Cancel"},
                     [key = platform + ".account", names, done](std::optional<int> choice) {
                         if (choice)
                             Set(key, names[size_t(*choice)]);

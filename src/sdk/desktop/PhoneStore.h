@@ -19,7 +19,7 @@ public:
     Accounts(std::string platform, Simulation::Service service) : platform(std::move(platform)), service(service) {}
 
     // Shows the account picker. `done` hears whether somebody signed in.
-    void Pick(const std::string& title, std::function<void(bool)> done) const;
+    void Pick(const std::string& title, const std::string& picture, std::function<void(bool)> done) const;
     void SignOut() const { Set(platform + ".account", ""); }
 
     std::string Name() const { return Get(platform + ".account"); } // empty while nobody is signed in

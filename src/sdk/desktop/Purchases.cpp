@@ -23,7 +23,7 @@ std::string PriceText(int product) {
 void Buy(int product, Callback<bool> done) {
     const std::string body = fmt::format("{}\n{}\n\nNothing is charged.", Fact(product, "title"), PriceText(product));
     PhoneSheet::Ask(Simulation::Service::Purchases,
-                    {.title = "Purchase", .body = body, .choices = {"Buy"}, .leave = "Cancel"},
+                    {.title = "Purchase", .picture = "icon_gem", .body = body, .choices = {"Buy"}, .leave = "Cancel"},
                     [done](std::optional<int> bought) { done(bought.has_value()); });
 }
 

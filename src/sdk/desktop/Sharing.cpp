@@ -12,7 +12,8 @@ namespace kv::sdk::Sharing {
 void Share(const Item& item, const std::string& chooserTitle) {
     const std::string attachment = item.attachment.filename();
     Simulation::Journal().push_back(fmt::format("share {} {} {} {}", item.type, item.subject, item.text, attachment));
-    PhoneSheet::Show({.title = chooserTitle, .body = fmt::format("{}\n{}\n{}", item.subject, item.text, attachment)});
+    const std::string body = fmt::format("{}\n{}", item.subject.empty() ? attachment : item.subject, item.text);
+    PhoneSheet::Show({.title = chooserTitle, .picture = "icon_mail", .body = body});
 }
 
 std::filesystem::path SaveScreenshot(const std::string& fileName) {
@@ -24,7 +25,7 @@ std::filesystem::path SaveScreenshot(const std::string& fileName) {
 // The address may come from a server, so it is only ever shown.
 void OpenAddress(const std::string& address) {
     Simulation::Journal().push_back("open " + address);
-    PhoneSheet::Show({.title = "Link", .body = "The phone would open:\n" + address, .leave = "Back to the game"});
+    PhoneSheet::Show({.title = "Link", .picture = "icon_globe", .body = "The phone would open:\n" + address, .leave = "Back to the game"});
 }
 
 void OpenStorePage() {

@@ -35,6 +35,9 @@ Outcome OutcomeOf(Service service);
 
 void DeliverPush(Push::Message message);
 
+// As another device of the player who is signed in could.
+void OverwriteSavedGame(const std::string& name, const std::string& bytes);
+
 // What the game has handed to the services in this run, a line each: "analytics wave_check wave=5".
 std::vector<std::string>& Journal();
 

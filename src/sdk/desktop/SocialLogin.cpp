@@ -60,7 +60,7 @@ void LogIn(const std::vector<std::string>& readPermissions, Action done) {
     const bool coversGame = OutcomeOf(Service::Social) == Simulation::Outcome::Ask;
     if (coversGame)
         Simulation::Answer(client().gameShown, false);
-    accounts().Pick("Social login", [done, coversGame](bool) {
+    accounts().Pick("Social login", "mark_social", [done, coversGame](bool) {
         if (coversGame)
             client().gameShown(true);
         done();

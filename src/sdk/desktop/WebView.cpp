@@ -14,13 +14,15 @@ Events& page() {
 void Open(const std::string& address, Margins, Events events) {
     page() = events;
     Decide(Simulation::Service::Web, [address](bool reached) {
+        if (!page().started) // closed meanwhile
+            return;
         if (!reached) {
             page().error("The page cannot be reached");
             return;
         }
         page().started();
         page().loaded();
-        PhoneSheet::Show({.title = "Web page", .body = "This page would show here:\n" + address},
+        PhoneSheet::Show({.title = "Web page", .picture = "icon_page", .body = "This page would show here:\n" + address},
                          [](std::optional<int>) { page().message("close"); });
     });
 }

@@ -1,3 +1,4 @@
+#include "data/GameSaveData.h"
 #include "playtest/Probe.h"
 #include "playtest/Session.h"
 #include "sdk/desktop/Simulation.h"
@@ -32,6 +33,10 @@ void Steer(Session&, Words& words) {
         Simulation::DeliverPush({words.IsEmpty() ? std::nullopt : std::optional(words.Text())});
         return;
     }
+    if (service == "cloudsave") {
+        Simulation::OverwriteSavedGame(std::string(GameSaveData::saveFileName), words.Text());
+        return;
+    }
     const auto outcome = ReadName<Simulation::Outcome>(words.Text());
     if (service == "ads") {
         SetOutcome(Simulation::Service::AdsA, outcome);
@@ -49,7 +54,8 @@ std::string CountInJournal(Session&, const std::string& text) {
 const Lines lines{
     {"sdk SERVICE OUTCOME",
      "games cloud social graph apple ads adsa adsb interstitial purchases web permissions internet: ask (show its "
-     "sheet), succeed, fail or silent, until the next launch; `sdk push [TEXT]` delivers a message",
+     "sheet), succeed, fail or silent, until the next launch; `sdk push [TEXT]` delivers a message, and "
+     "`sdk cloudsave TEXT` overwrites the signed-in player's backup",
      Steer},
 };
 
