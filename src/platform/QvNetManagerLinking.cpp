@@ -86,6 +86,11 @@ Routine QvNetManager::CoOtherPlatformRegist(std::string platformType, std::strin
         co_await Link(platformType, token, callback);
     } catch (const std::runtime_error& error) {
         Log::Warning("The login of platform {} could not be linked: {}", platformType, error.what());
+        // A link button does nothing while its platform is signed in.
+        if (platformType == PLATFORM_TYPE::GOOGLEPLAY && !m_connectedGoogle)
+            JxGPGS::Static->Logout();
+        if (platformType == PLATFORM_TYPE::FACEBOOK && !m_connectedFacebook)
+            FacebookMgr::Instance().OnClick_FacebookLogout();
     }
 }
 
@@ -93,7 +98,7 @@ Routine QvNetManager::Link(std::string platformType, std::string token, Callback
     const LinkablePlatform& platform = PlatformOf(platformType);
     const auto owner = co_await m_server->auth->GetRegistInfo(platformType, token);
     if (!owner || (!owner->success && owner->account_idx != 0))
-        co_return;
+        throw std::runtime_error("the server would not say who owns it");
 
     if (!owner->success) {
         if (this->*platform.mark && platform.offerNewAccount)
@@ -114,7 +119,7 @@ Routine QvNetManager::Link(std::string platformType, std::string token, Callback
 Routine QvNetManager::RegisterLogin(std::string platformType, std::string token) {
     const auto result = co_await m_server->auth->Regist(platformType, token);
     if (!result || !result->success)
-        co_return;
+        throw std::runtime_error("the server refused it");
 
     SetStringLastLoginPlatformType(platformType);
     JxGPGS::Static->Logout();

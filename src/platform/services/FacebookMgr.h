@@ -21,6 +21,7 @@ public:
     void LoginCheck();
     void Login();
     void QueryFacebookInfo();
+    void GetFacebookInfo(const sdk::SocialLogin::GraphResult& result); // its answer
     void OnClick_FacebookLogin();
     void OnClick_FacebookLogout();
 
@@ -35,7 +36,6 @@ public:
 private:
     void OnInitialized();
     void OnLoginAnswered();
-    void GetFacebookInfo(const sdk::SocialLogin::GraphResult& result);
 
     std::string m_facebookEmail;
 };
