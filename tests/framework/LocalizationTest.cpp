@@ -41,6 +41,14 @@ TEST_F(LocalizationTest, TheTableTextAppliesUnlessCodeHasSetOne) {
     }
 }
 
+TEST_F(LocalizationTest, ALabelThatOutlivesALanguageChangeFollowsItWhenShownAgain) {
+    QvData::Static->languageSelected = SystemLanguage::English;
+    const Ref<Node> label = Spawn(fmt::format("{{use: label, text: {}}}", kTwoLines));
+    label->Hide();
+    QvData::Static->languageSelected = SystemLanguage::Korean;
+    EXPECT_EQ(Shown(label), "하나");
+}
+
 TEST_F(LocalizationTest, TextsAndSpritesFollowTheLanguage) {
     const struct {
         SystemLanguage language;

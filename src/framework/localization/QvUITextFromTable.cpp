@@ -14,6 +14,12 @@ void QvUITextFromTable::OnCreate() {
         SetString();
 }
 
+// A label that is kept across scenes outlives a change of language.
+void QvUITextFromTable::OnEnable() {
+    if (language != SystemLanguage::Unknown && QvData::Static && language != QvData::Static->languageSelected)
+        SetString();
+}
+
 void QvUITextFromTable::SetString() {
     if (!m_bStringSettedFromScript && CanShow(tableId))
         ShowFromTable(tableId);
@@ -56,6 +62,7 @@ void QvUITextFromTable::Show(std::string_view message) {
 }
 
 void QvUITextFromTable::ShowFromTable(int32_t id) {
+    language = QvData::Static->languageSelected;
     if (const std::string message = QvData::Static->GetString(id); !message.empty())
         Show(message);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/text/Format.h"
+#include "sdk/SystemLanguage.h"
 
 namespace kv {
 
@@ -16,6 +17,7 @@ public:
     using Values = std::vector<FormatArg>;
 
     void OnCreate() override;
+    void OnEnable() override;
 
     void SetString(); // the string of `tableId`
     void SetString(std::string_view strMessage);
@@ -38,6 +40,7 @@ private:
 
     bool m_bStringSettedFromScript = false;
     Ref<Text> m_text;
+    SystemLanguage language = SystemLanguage::Unknown; // in which the table was last read
 };
 
 } // namespace kv
