@@ -11,7 +11,7 @@ COMPONENT(Model, FIELD(model), FIELD(skin), FIELD(tint), FIELD(castShadows), FIE
 
 namespace {
 
-constexpr float kBrightestFlash = 0.8f;
+constexpr float kBrightestFlash = 0.62f;
 
 Ref<Node> ChildNamed(Ref<Node> parent, const std::string& name) {
     for (const auto& child : parent->OwnedChildren()) {
@@ -63,7 +63,8 @@ void Model::AddTo(View& view) const {
     const float flash = kBrightestFlash * Clamp01(float(flashEnd - Time::PreciseNow()) / flashSeconds);
     for (size_t i = 0; i < parts.size(); ++i) {
         if (parts[i] && parts[i]->IsActiveInHierarchy())
-            view.items.push_back({&figure->parts[i], parts[i]->WorldMatrix(), tint, flash, castShadows, receiveShadows});
+            view.items.push_back(
+                {&figure->parts[i], parts[i]->WorldMatrix(), tint, flash, castShadows, receiveShadows});
     }
 }
 
