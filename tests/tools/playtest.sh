@@ -24,6 +24,24 @@ fails 'tap ON_CLICK_NOTHING' 'it is not shown'
 fails 'wait 1 2' 'one word too many'
 fails 'dance' "unknown line 'dance'"
 
+# A folder that cannot take the saves is refused before anything is played. Root may write anywhere, so this takes a
+# file system of its own, and is passed over where the machine allows none.
+refuses_folder() { # refuses_folder MOUNT_OPTIONS MESSAGE
+    local folder output
+    folder=$(mktemp -d)
+    output=$(unshare -rm sh -c 'mount -t tmpfs -o "$1" none "$2" && "$0" --profile "$2" </dev/null; ls -A "$2"' \
+        "$playtest" "$1" "$folder" 2>&1)
+    rmdir "$folder"
+    if [[ $output != *"$2"* || $output == *$'\n'* ]]; then
+        echo "FAILED: a profile mounted $1 should only say '$2', got: $output"
+        status=1
+    fi
+}
+if unshare -rm mount -t tmpfs none /mnt 2>/dev/null; then
+    refuses_folder ro 'the folder is read-only'
+    refuses_folder size=64k 'the disk is full'
+fi
+
 run='until scene == S2_Play;wait 3;print checksum'
 first=$(play "$run" --seed 5)
 if [[ $first != 'checksum = '* ]] || [ "$first" != "$(play "$run" --seed 5)" ]; then

@@ -3,6 +3,21 @@
 #include <fmt/format.h>
 
 namespace kv {
+namespace {
+
+constexpr int kDeepestNesting = 16;
+
+// No save holds a real that would not fit an integer, or nesting that would exhaust the stack when it is written.
+bool IsPlausible(const nlohmann::json& value, int depth = 0) {
+    if (value.is_number_float())
+        return std::abs(value.get<double>()) <= INT32_MAX;
+    if (!value.is_structured())
+        return true;
+    return depth < kDeepestNesting &&
+           std::all_of(value.begin(), value.end(), [depth](const auto& item) { return IsPlausible(item, depth + 1); });
+}
+
+} // namespace
 
 void to_json(nlohmann::json& json, const DateTime& time) {
     json = {{"ticks", time.Ticks()}};
@@ -30,7 +45,7 @@ std::string SaveFile::RawText() const {
 
 void SaveFile::SetRawText(std::string_view text) {
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_object())
+    if (!parsed.is_object() || !IsPlausible(parsed))
         throw StorageError(fmt::format("The text for {} is not a saved game", name));
     values = std::move(parsed);
 }
