@@ -238,6 +238,10 @@ const Lines lines{
 };
 
 const Probes probes{
+    {"stored:ACCOUNT", "all that the server holds for the account with that index",
+     [](Session& session, const std::string& account) {
+         return Differences({}, ServerLedger(ServerOf(session).GetService(), Words(account).Integer()));
+     }},
     {"in_flight", "requests that have not been answered yet",
      [](Session&, const std::string&) { return std::to_string(Http::InFlight()); }},
 };
