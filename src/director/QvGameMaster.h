@@ -125,6 +125,7 @@ public:
 
     // director/input/GunTouch.cpp
     void UpdateTouch();
+    void DropTouch();
     static bool CheckAnyTouch();
 
     // director/input/Demonstration.cpp
@@ -395,6 +396,7 @@ public:
     bool onFireballMark = false;
 
     // The finger, in screen pixels.
+    bool pressedOnInterface = false; // it came down on a button or a panel, and is none of the field's business
     bool onPressed = false;
     bool aimStarted = false;
     float lockAccum = 0; // how long it has kept still

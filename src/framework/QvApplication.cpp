@@ -107,7 +107,8 @@ void QvApplication::OnCloudRead(std::optional<std::string> bytes) {
 }
 
 void QvApplication::SlowTime(float inDuration, float inTimeScale) {
-    if (!onSlowTime)
+    // A kill can fall in the frame in which a panel stops the game.
+    if (!onSlowTime && Time::Scale() > 0)
         StartRoutine(PlaySlowMotion(inDuration, inTimeScale));
 }
 

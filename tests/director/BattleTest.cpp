@@ -74,6 +74,24 @@ TEST_F(DirectorInBattle, TheTapThatClosesAPopupDoesNotFireTheAimItInterrupted) {
     EXPECT_EQ(director->playerShotCount, 0);
 }
 
+TEST_F(DirectorInBattle, ATouchOnAnyPanelFiresNothing) {
+    JxEventListener::Broadcast("EVENT_UI_OPEN_COMMON_POPUP_WITH_MESSAGE", std::string("The server is away."));
+    Wait(0.5f);
+    Touch({kLow, kHigh, kHigh});
+    Wait(0.5f);
+    EXPECT_EQ(director->playerShotCount, 0);
+}
+
+TEST_F(DirectorInBattle, AWaveThatEndsUnderAHeldAimStillShowsItsClearScreen) {
+    Input::FeedPress(kLow);
+    Wait(0.1f);
+    ASSERT_EQ(Launcher(), QvUnitPlayerState::AIM);
+    director->EVENT_NEXT_WAVE(2, false);
+    Wait(0.1f);
+    Input::FeedRelease(kLow);
+    EXPECT_TRUE(RunUntil([this] { return director->clearRoot->IsActive(); }, 2));
+}
+
 TEST_F(DirectorInBattle, OneGainRaisesOneLevelAndTheLastLevelKeepsItsThreshold) {
     const QvCSVParserLevel& levels = QvData::Static->GetLevel();
     director->EVENT_ADD_EXP(int(levels.GetExp(1)) - 1, kZero, false);
@@ -114,6 +132,14 @@ TEST_F(DirectorInBattle, WhatLandsAfterAnExitOrBeforeARestartIsReported) {
     JxEventListener::Broadcast("EVENT_GOTO_IDLE");
     Wait(3);
     EXPECT_EQ(Reported(ItemType::EXP), 7);
+}
+
+TEST_F(DirectorInBattle, ARecordRestoredInTheLobbyIsNotReportedAsEarned) {
+    JxEventListener::Broadcast("EVENT_GOTO_IDLE");
+    ASSERT_TRUE(RunUntil([this] { return director->GetState() == State::IDLE; }));
+    inven->princessExp += 5;
+    StartBattle();
+    EXPECT_EQ(Reported(ItemType::EXP), 0);
 }
 
 TEST_F(DirectorInBattle, AClearedWaveIsReportedWithItsGemFirst) {

@@ -43,7 +43,8 @@ void QvGameMaster::ChooseMode(GameMode mode) {
 
 void QvGameMaster::EVENT_START_GAME() {
     // A restart abandons a run. What that run earned is reported before the snapshot would drop it.
-    PlayerRecord::Report(ItemActionType::STAGE_OUT);
+    if (gameStarted)
+        PlayerRecord::Report(ItemActionType::STAGE_OUT);
     PlayerRecord::TakeSnapshot();
     objectSmokeRoot->Hide();
     SetNextState(State::GOTO_READY);
@@ -119,6 +120,7 @@ Routine QvGameMaster::ON_GAME_STATE() {
         co_await NextFrame();
     }
 
+    DropTouch();
     NextState();
     DismissApproachWarning();
     buttonPause->node->Hide();

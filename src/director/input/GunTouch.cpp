@@ -5,6 +5,7 @@
 #include "battle/spells/QvSpellManager.h"
 #include "director/QvGameMaster.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Pointer.h"
 #include "framework/JxEventListener.h"
 #include "framework/popups/QvUIPopup.h"
 
@@ -15,15 +16,6 @@ namespace {
 constexpr float kRecallSwipePixels = 256.0f / 3;
 constexpr float kStillSquarePixels = 2;
 constexpr float kLockSeconds = 1;
-
-// A finger that lifted unseen, behind a panel or between waves, must not leave an aim for the next tap to fire.
-void DropTouch(QvGameMaster& director) {
-    director.onPressed = false;
-    const QvUnitPlayerState state = director.playerScript->GetState();
-    if (std::exchange(director.aimStarted, false) &&
-        (state == QvUnitPlayerState::AIM || state == QvUnitPlayerState::AIM_LOCK))
-        director.playerScript->CancelAim();
-}
 
 void ReadFinger(QvGameMaster& director) {
     if (Input::Pressed()) {
@@ -73,12 +65,14 @@ void QvGameMaster::UpdateTouch() {
         tipCannonPurchase->Hide();
         tipCannonUpgrade->Hide();
     }
-    if (QvUIPopup::IsThereAny() || spellManager->OnSpell() || m_State != State::ON_GAME) {
-        DropTouch(*this);
+    if (Input::Pressed())
+        pressedOnInterface = Pointer::IsOverInterface(Input::Position());
+    if (pressedOnInterface || QvUIPopup::IsThereAny() || spellManager->OnSpell() || m_State != State::ON_GAME) {
+        DropTouch();
         return;
     }
     if (!Input::Held() && !Input::Released())
-        DropTouch(*this);
+        DropTouch();
 
     const bool released = onPressed && Input::Released();
     ReadFinger(*this);
@@ -96,6 +90,15 @@ void QvGameMaster::UpdateTouch() {
         aimStarted = false;
     }
     movePositionPrev = movePosition;
+}
+
+// A finger that lifts unseen, behind a panel or between waves, must not leave an aim: the next tap would fire it, and a
+// break would wait for it for ever.
+void QvGameMaster::DropTouch() {
+    onPressed = false;
+    const QvUnitPlayerState state = playerScript->GetState();
+    if (std::exchange(aimStarted, false) && (state == QvUnitPlayerState::AIM || state == QvUnitPlayerState::AIM_LOCK))
+        playerScript->CancelAim();
 }
 
 bool QvGameMaster::CheckAnyTouch() {
