@@ -60,6 +60,9 @@ bool TryTap(Session& session, const std::string& name) {
 }
 
 bool Dismiss(Session& session) {
+    // The start may ask who is playing, and cannot go on without an answer.
+    if (!QvGameMaster::Static && (TryTap(session, "ON_CLICK_CHOICE(0)") || TryTap(session, "ON_CLICK_QUIT")))
+        return true;
     if (std::ranges::any_of(kWaysOut, [&](const char* name) { return TryTap(session, name); }))
         return true;
     const Ref<QvGameMaster> director = QvGameMaster::Static;
