@@ -14,6 +14,7 @@
 
 namespace kv {
 
+struct InvenCannon;
 class Model;
 class OrbitCamera;
 class QvEnemyForce;
@@ -254,15 +255,132 @@ public:
     void PlayGoldDigitEffect(int amount);
     void PlayGemDigitEffect(int amount);
 
+    // shop/requests/Purchases.cpp
+    Routine BULLET_BUY(int bulletID);
+    Routine BULLET_UPGRADE(int bulletID, int qty);
+    Routine WEAPON_BUY(int weaponID);
+    Routine WEAPON_AMMO_BUY(int weaponID, int bulletID);
+    Routine WEAPON_RELOAD(int weaponID, int bulletID);
+    Routine SPECIAL_BUY(int specialID);
+    static Routine RequestConfirm_BulletBuy(int bulletID);
+    static Routine RequestConfirm_BulletUpgrade(int bulletID, int qty);
+    static Routine RequestConfirm_WeaponBuy(int weaponID);
+    static Routine RequestConfirm_WeaponAmmoBuy(int weaponID, int bulletID);
+    static Routine RequestConfirm_WeaponAmmoReload(int weaponID, int bulletID);
+    static Routine RequestConfirm_SpecialBuy(int specialID);
+    static int CalcCannonBuyPrice();
+    void TryBuyCannon();
+
+    // shop/stores/Stores.cpp
     void ON_CLICK_STORE_GEM();
+    void ON_CLICK_STORE_GEM_CLOSE();
+    void ON_CLICK_STORE_GEM_MESSAGE_CONFIRM();
+    void ON_CLICK_STORE_GEM_BUY0() { BuyGemPack(0); }
+    void ON_CLICK_STORE_GEM_BUY1() { BuyGemPack(1); }
+    void ON_CLICK_STORE_GEM_BUY2() { BuyGemPack(2); }
+    void ON_CLICK_STORE_GEM_BUY3() { BuyGemPack(3); }
+    void BuyGemPack(int slot);
+    void RequestConfirm_BuyGem(int slot);
+    void EVENT_OPEN_STORE_GEM() { ON_CLICK_STORE_GEM(); }
+    void EVENT_STORE_INITIALIZED();
+    void EVENT_STORE_BUY_GEM(int slot) { RequestConfirm_BuyGem(slot); }
+    void EVENT_STORE_BUY_GEM_FAIL();
     Routine CoroutineDelayedStoreGemActivate();
     Routine CoroutineDeactiveStoreGemFrontLayer();
+    void ON_CLICK_STORE_GOLD();
+    void ON_CLICK_STORE_GOLD_CLOSE();
+    void ON_CLICK_STORE_GOLD_BUY0() { BuyGoldPack(0); }
+    void ON_CLICK_STORE_GOLD_BUY1() { BuyGoldPack(1); }
+    void ON_CLICK_STORE_GOLD_BUY2() { BuyGoldPack(2); }
+    void ON_CLICK_STORE_GOLD_BUY3() { BuyGoldPack(3); }
+    void BuyGoldPack(int slot);
+    void RequestConfirm_BuyGold(int slot);
+    void EVENT_OPEN_STORE_GOLD() { ON_CLICK_STORE_GOLD(); }
+    void EVENT_STORE_BUY_GOLD(int slot) { RequestConfirm_BuyGold(slot); }
+    void ON_CLICK_STORE_GEM_FREE();
+    void CallbackAdsFinishedStore(bool completed);
+    static void RequestConfirm_ShopAd();
+    Routine CoroutineAdDisplayTimeCheckGem();
+    Routine CoroutineAdDisplayTimeCheckGold();
+
+    // shop/stores/ClearRewards.cpp
     void ON_CLICK_ADD_CLEAR_REWARD_POPUP_OPEN(int iSlotWave, bool bOnlyExplain);
+    void ON_CLICK_ADD_CLEAR_REWARD_AD();
+    void ON_CLICK_ADD_CLEAR_REWARD_CLOSE();
+    void CallbackAdsFinishedAddClearReward(bool completed);
+    void RequestConfirm_StageClearAdditionalReward(bool bAdWatched);
+    void ON_CLICK_CLEAR_GEM_FREE();
+    void CallbackAdsFinishedClear(bool completed);
+    static void RequestConfirm_StageClearAd();
+    void ON_CLICK_AD();
+
+    // shop/panel/KnightPanel.cpp
+    void ON_CLICK_KNIGHT_MANAGE(bool bClick);
+    void ON_CLICK_KNIGHT_CONFIRM();
+    void ON_CLICK_KNIGHT_CANCEL();
+    void ON_CLICK_KNIGHT_MANAGE_GOLD();
+    void ON_CLICK_KNIGHT_MANAGE_GEM();
+    void ON_CLICK_KNIGHT_DELETE() {}
+    void ReopenKnightPanel(); // which is how its lists are brought up to date
+    void OpenKnightManage(INVEN_TAB tab);
+    Routine CoroutineOpenTabAuto(INVEN_TAB tab);
+    void PauseForShopping();
+    void ResumeAfterShopping(); // unless the panel or a store is still shown
+    void ON_VALUE_CHANGED_KNIGHT_MANAGED_TAB_KNIGHT(bool isOn);
+    void ON_VALUE_CHANGED_KNIGHT_MANAGED_TAB_SPECIAL(bool isOn);
+    void ON_VALUE_CHANGED_KNIGHT_MANAGED_TAB_CANNON(bool isOn);
+    Routine CoroutineDelayInvenPanel();
+    void ClearAllUIListItem();
     void RefreshKnightManagePowerSection();
-    static int GetKnightLevelZeroForTutorial();
-    Routine CoroutineCannonDisplay();
+    void EVENT_UI_KNIGHT_MANAGE_POWER(int inSlot);
+    static int GetTotalInKnightManager();
+    static int GetKnightLevelZeroForTutorial(); // the first owned hero that was never upgraded, or -1
+
+    // shop/panel/ListBuilders.cpp
+    Routine CoroutineWeaponDisplay();
+    Routine CoroutineSpecialDisplay();
+
+    // shop/panel/PopupOpeners.cpp
+    void ON_CLICK_BULLET_BUY(int inSlot);
+    void ON_CLICK_BULLET_BUY_CANCEL();
+    void ON_CLICK_BULLET_UPGRADE(int inSlot);
+    void ON_CLICK_BULLET_UPGRADE_CANCEL();
+    void ReopenKnightPopups();
+    void ON_CLICK_MACHINEGUN_UPGRADE(int inSlot);
+    void ON_CLICK_MG_UPGRADE_CANCEL();
+    void ON_CLICK_GRADE_MANAGE();
+    void ON_CLICK_KNIGHT_UPGRADE(int knightID);
+    void ON_CLICK_COUPON_POPUP_OPEN();
+    void ON_CLICK_COUPON_POPUP_CLOSE();
+
+    // shop/heroes/HeroCard.cpp
+    void ON_CLICK_KNIGHT_SPECIAL_DETAIL(int knightId);
+    void ON_CLICK_KNIGHT_SPECIAL_DETAIL_CLOSE();
+    void TryExclude(int heroId, bool exclude);
+
+    // shop/heroes/HeroResults.cpp
     Routine CoroutineGetSpecialKnight(int knightId);
+    void ON_CLICK_KNIGHT_GET_SPECIAL_CONFIRM();
+    void ON_CLICK_KNIGHT_GC_CONFIRM();
+    void EVENT_UPGRADE_KNIGHT(int knightId);
+    void EVENT_UPGRADE_KNIGHT_CLOSE(int knightID);
+    Routine CoroutineUpgradeDone(int knightId);
+    void IgnoreBackKey() {}
+    void ON_CLICK_KNIGHT_UPGRADE_DONE_CONFIRM();
+    Routine CoroutineSetRecentGCKnightSlot(int knightID);
+    Routine CoroutineTipKnightUpgrade(int knightID);
+
+    // shop/cannons/CannonTab.cpp
+    Routine CoroutineCannonDisplay();
+    Routine CoroutineDisplayCannonball(std::shared_ptr<InvenCannon> cannon);
+    void ClearCannonballRows();
+    void ShowSelectedCannon();
+    void RefreshCannonDamage();
+    Ref<Text> CannonDamageText(int slot) const;
     void EVENT_PLACE_CANNON(Ref<Node> transformCannon, int inSlot);
+    void ON_CLICK_CANNON_SELECT(int inSlot);
+    void ON_CLICK_CANNON_PLUS(int inSlot);
+    void ON_CLICK_CANNON_BUY_CONFIRM() { TryBuyCannon(); }
     void ON_CLICK_CANNON_BUY_CANCEL();
 
     // ---- Live features ----------------------------------------------------------------------------------------------

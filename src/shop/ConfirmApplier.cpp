@@ -10,11 +10,11 @@
 #include "framework/QvApplication.h"
 #include "framework/QvSceneManager.h"
 #include "sdk/Analytics.h"
-#include "shop/popups/Popup_BulletBuy.h"
-#include "shop/popups/Popup_BulletUpgrade.h"
-#include "shop/popups/Popup_CannonUpgrade.h"
-#include "shop/popups/Popup_GradeUpgrade.h"
-#include "shop/rows/QvUIListItemWeapon.h"
+#include "shop/knights/Popup_BulletBuy.h"
+#include "shop/knights/Popup_BulletUpgrade.h"
+#include "shop/cannons/Popup_CannonUpgrade.h"
+#include "shop/grade/Popup_GradeUpgrade.h"
+#include "shop/knights/QvUIListItemWeapon.h"
 
 namespace kv {
 

@@ -42,7 +42,7 @@ struct KnightPanelTipReferences {
 
 struct CannonReferences {
     std::vector<Ref<Node>> arrayCannonSlot, arrayLockCannonSlot, arrayPlusCannonSlot, arrayUpgradeCannonSlot,
-        arrayMaxCannonSlot;
+        arrayMaxCannonSlot, arraySelectedCannonSlot;
     std::vector<Ref<Image>> arrayImageCannonSlot;
     std::vector<Sprite> spriteCannonIcon, spriteCannonPopup;
     Ref<Node> cannonBuyConfirm;

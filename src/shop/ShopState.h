@@ -25,6 +25,7 @@ struct ShopState {
     int BuyGoldSlotIndex = 0;
     bool onArrangeKnightItem = false; // a list is being built
     bool needGobackStore = false;
+    bool needUpdateSkillButton = false; // a purchase has disabled spell buttons
     float timeScaleOldKnightManage = 0;
 
     std::map<int, Ref<QvUIListItemWeapon>> dicListItemWeapon;

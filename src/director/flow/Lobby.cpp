@@ -14,7 +14,7 @@
 #include "framework/QvApplication.h"
 #include "framework/QvSceneManager.h"
 #include "framework/sound/SoundIds.h"
-#include "shop/popups/Popup_GradeUpgrade.h"
+#include "shop/grade/Popup_GradeUpgrade.h"
 
 namespace kv {
 

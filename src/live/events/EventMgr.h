@@ -43,6 +43,8 @@ public:
 
     // Also drops windows that can never apply again, and raises "EVENT_EVENT_OPEN" or "EVENT_EVENT_CLOSE" on a change.
     bool IsEventOpen(eEVENT event);
+    DateTime GetStartTime(eEVENT event) const;
+    DateTime GetEndTime(eEVENT event) const;
 
     static bool CheckCountryCondition(int32_t iFlag, const std::string& strTargetContries);
     static bool IsLevelExceeded(int32_t iLevelMin, int32_t iLevelMax);

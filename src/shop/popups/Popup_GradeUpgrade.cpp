@@ -1,7 +1,0 @@
-#include "shop/popups/Popup_GradeUpgrade.h"
-
-namespace kv {
-
-COMPONENT(Popup_GradeUpgrade)
-
-} // namespace kv
