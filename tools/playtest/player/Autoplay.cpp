@@ -26,6 +26,7 @@ void PlayThrough(Session& session, int wave) {
     const auto isCleared = [&] { return QvInven::Static->maxWave >= wave && QvInven::Static->waveCurrent > wave; };
 
     int playing = 0;
+    int shoppedFor = 0;
     double deadline = 0;
     while (!isCleared() && !director->haveReachedFinalWave) {
         if (std::exchange(playing, QvInven::Static->waveCurrent) != playing)
@@ -37,7 +38,10 @@ void PlayThrough(Session& session, int wave) {
         if (Dismiss(session) || (!isCleared() && TryTap(session, "ON_CLICK_NEXT_WAVE")))
             continue;
         if (director->GetState() == QvGameMaster::State::IDLE) {
+            Shop(session);
             TryTap(session, "Lobby:ON_CLICK_CONTINUE");
+        } else if (CanFire() && std::exchange(shoppedFor, playing) != playing) {
+            Shop(session);
         } else if (CanFire() && !CastWhenInDanger(session, *director)) {
             Fire(session, BestAngle());
         }

@@ -1,0 +1,122 @@
+#include "director/PlaySceneTest.h"
+
+namespace kv {
+namespace {
+
+using enum ItemActionType;
+
+constexpr int32_t kKnight = 10003, kGun = 10001, kHero = 50001;
+
+UserItem Gold(int32_t amount) {
+    return UserItem::Amount(ItemType::GOLD, amount);
+}
+UserItem Gems(int32_t amount) {
+    return UserItem::Amount(ItemType::GEM, amount);
+}
+UserItem Row(ItemType type, int32_t id, int32_t quantity, int32_t level = 0, int32_t exclude = 0) {
+    return {type, id, 0, quantity, 0, level, exclude};
+}
+
+class ConfirmApplier : public PlaySceneTest {
+protected:
+    void Echo(ItemActionType action, const std::vector<UserItem>& rows) {
+        director->EVENT_RECEIVE_SERVER_CONFIRM(action, rows);
+    }
+};
+
+TEST_F(ConfirmApplier, AddsCurrenciesOnceUnderItsOwnCodesAndUnderNoOthers) {
+    const std::pair<std::vector<ItemActionType>, int> cases[] = {
+        {{GRADE,
+          SHOP_GOLD_PURCHASE,
+          SHOP_GEM_AD,
+          SHOP_GEM_PURCHASE,
+          STAGE_CLEAR,
+          STAGE_CLEAR_AD,
+          GAME_OVER,
+          STAGE_OUT,
+          INFINITE_MODE_GAMEOVER,
+          STAGE_CLEAR_REWARD,
+          STAGE_CLEAR_REWARD_AD,
+          STAGE_MANAGE,
+          STAGE_SHOP,
+          LEVEL_UP,
+          BULLET_PURCHASE,
+          BULLET_RESCUE,
+          BULLET_UPGRADE,
+          WEAPON_PURCHASE,
+          WEAPON_RELOAD,
+          SPECIAL_PURCHASE,
+          CANNON_UPGRADE,
+          FACEBOOK_FIRST_LOGIN,
+          CHALLENGE_TRY_AGAIN,
+          REVIEW_REWARD},
+         1},
+        {{ATTENDANCE_REWARD, DAILY_MISSION_REWARD, TIMEBOX_REWARD, CANNON_BALL_PURCHASE, CANNON_BALL_UPGRADE, POST,
+          WEAPON_EXCLUDE, CHEAT},
+         0}};
+    for (const auto& [actions, times] : cases) {
+        for (const ItemActionType action : actions) {
+            inven->haveGold = inven->haveGem = 100;
+            Echo(action, {Gold(-30), Gems(5)});
+            Wait(0.3f);
+            EXPECT_EQ(inven->haveGold, 100 - 30 * times) << EnumName(action);
+            EXPECT_EQ(inven->haveGem, 100 + 5 * times) << EnumName(action);
+        }
+    }
+}
+
+TEST_F(ConfirmApplier, ARescuedKnightIsNewOnlyTheFirstTime) {
+    const std::vector rescue{Row(ItemType::BULLET_ID, kKnight, 1), Row(ItemType::BULLET, kKnight, 1)};
+    Echo(BULLET_RESCUE, rescue);
+    EXPECT_THAT(director->listNewKnightId, testing::ElementsAre(kKnight));
+
+    director->listNewKnightId.clear();
+    Echo(BULLET_RESCUE, rescue);
+    EXPECT_THAT(director->listNewKnightId, testing::IsEmpty());
+    EXPECT_EQ(inven->GetTotalAmmoQty(kKnight), 2);
+}
+
+TEST_F(ConfirmApplier, AHeroCouponPaysInPlaceOfGems) {
+    inven->AddSpecial(kHero, 1);
+    inven->GetUpgradeCoupon().ChangeCouponCount(CouponType::HERO, 1, 1);
+    inven->haveGem = 100;
+    const auto upgrade = [&](CouponType coupon) {
+        Echo(SPECIAL_UPGRADE,
+             {Row(ItemType::SPECIAL, kHero, 0, 3), Row(ItemType::COUPON, int32_t(coupon), -1), Gems(-20)});
+    };
+
+    upgrade(CouponType::HERO);
+    EXPECT_EQ(inven->GetWeaponLevel(kHero), 1);
+    EXPECT_EQ(inven->GetUpgradeCoupon().GetTotalCouponCount(), 0);
+    EXPECT_EQ(inven->haveGem, 100);
+
+    upgrade(CouponType::CANNON_BALL);
+    EXPECT_EQ(inven->GetWeaponLevel(kHero), 2);
+    EXPECT_EQ(inven->haveGem, 80);
+}
+
+TEST_F(ConfirmApplier, ACannonIsPlacedOnlyWhileTheGoldCoversIt) {
+    const std::vector purchase{Row(ItemType::CANNON, 2, 1, 1), Row(ItemType::CANNONBALL, 2, 1), Gold(-300)};
+    inven->haveGold = 200;
+    Echo(CANNON_PURCHASE, purchase);
+    EXPECT_EQ(inven->haveGold, 200);
+    EXPECT_FALSE(inven->GetCannonFromSlot(2));
+    EXPECT_TRUE(director->storeGoldRoot->IsActive());
+
+    inven->haveGold = 300;
+    Echo(CANNON_PURCHASE, purchase);
+    Echo(CANNON_UPGRADE, {Row(ItemType::CANNON, 2, 0, 2), Row(ItemType::CANNON, 5, 0, 1)});
+    EXPECT_EQ(inven->haveGold, 0);
+    ASSERT_EQ(inven->GetCannonList().size(), 1u);
+    EXPECT_EQ(inven->GetCannonFromSlot(2)->cannonLevel, 3);
+}
+
+TEST_F(ConfirmApplier, OnlyAnExcludeOfOneSetsAGunAside) {
+    Echo(WEAPON_EXCLUDE, {Row(ItemType::WEAPON, kGun, 0, 0, 1)});
+    EXPECT_TRUE(inven->GetWeapon(kGun)->exclude);
+    Echo(WEAPON_EXCLUDE, {Row(ItemType::WEAPON, kGun, 0, 0, 2)});
+    EXPECT_FALSE(inven->GetWeapon(kGun)->exclude);
+}
+
+} // namespace
+} // namespace kv
