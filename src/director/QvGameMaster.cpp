@@ -28,7 +28,8 @@ namespace kv {
 COMPONENT(QvGameMaster, FIELD(testFxMode), METHOD(EVENT_GO_BACK_TO_TITLE), PROBE(gameMode, QvGameMaster::gameMode),
           PROBE(currentWave, self.currentWave), PROBE(currentLine, self.currentLine),
           PROBE(princessHP, self.princessHP), PROBE(playerShotCount, self.playerShotCount),
-          PROBE(stageGoldSum, self.stageGoldSum), PROBE(currentTileSet, self.currentTileSet))
+          PROBE(stageGoldSum, self.stageGoldSum), PROBE(currentTileSet, self.currentTileSet),
+          PROBE(turnLeft, self.imageMobMoveTimer->fillAmount))
 
 namespace {
 

@@ -19,7 +19,16 @@
 
 namespace kv {
 
-COMPONENT_SECTION(QvGameMaster, HeroResults, FIELD(rootGC), FIELD(animGCStart), FIELD(animGCEnd), FIELD(animGetSpecial), FIELD(animUpgradeDone), FIELD(imageGCKnight), FIELD(textGCKnightPower), FIELD(imageGetSpecialKnightIcon), FIELD(textGetSpecialName), FIELD(textGetSpecialAttack), FIELD(textGetSpecialDesc), FIELD(textGetSpecialDesc2), FIELD(imageUpgradeDoneIcon), FIELD(imageSecondArrow), FIELD(imageStarBefore), FIELD(imageStarAfter), FIELD(textUpgradeDoneTitle), FIELD(textUpgradeDoneAttackPrev), FIELD(textUpgradeDoneAttack), FIELD(textUpgradeDoneDescPrev), FIELD(textUpgradeDoneDesc), FIELD(textUpgradeDoneDesc2Prev), FIELD(textUpgradeDoneDesc2), FIELD(buttonCloseUpgradeDone), METHOD(EVENT_UPGRADE_KNIGHT), METHOD(EVENT_UPGRADE_KNIGHT_CLOSE), METHOD(ON_CLICK_KNIGHT_GET_SPECIAL_CONFIRM), METHOD(ON_CLICK_KNIGHT_UPGRADE_DONE_CONFIRM), METHOD(ON_CLICK_KNIGHT_GC_CONFIRM))
+COMPONENT_SECTION(QvGameMaster, HeroResults, FIELD(rootGC), FIELD(animGCStart), FIELD(animGCEnd), FIELD(animGetSpecial),
+                  FIELD(animUpgradeDone), FIELD(imageGCKnight), FIELD(textGCKnightPower),
+                  FIELD(imageGetSpecialKnightIcon), FIELD(textGetSpecialName), FIELD(textGetSpecialAttack),
+                  FIELD(textGetSpecialDesc), FIELD(textGetSpecialDesc2), FIELD(imageUpgradeDoneIcon),
+                  FIELD(imageSecondArrow), FIELD(imageStarBefore), FIELD(imageStarAfter), FIELD(textUpgradeDoneTitle),
+                  FIELD(textUpgradeDoneAttackPrev), FIELD(textUpgradeDoneAttack), FIELD(textUpgradeDoneDescPrev),
+                  FIELD(textUpgradeDoneDesc), FIELD(textUpgradeDoneDesc2Prev), FIELD(textUpgradeDoneDesc2),
+                  FIELD(buttonCloseUpgradeDone), METHOD(EVENT_UPGRADE_KNIGHT), METHOD(EVENT_UPGRADE_KNIGHT_CLOSE),
+                  METHOD(ON_CLICK_KNIGHT_GET_SPECIAL_CONFIRM), METHOD(ON_CLICK_KNIGHT_UPGRADE_DONE_CONFIRM),
+                  METHOD(ON_CLICK_KNIGHT_GC_CONFIRM))
 
 namespace {
 
@@ -55,7 +64,8 @@ void CloseResult(QvGameMaster& director, void (QvGameMaster::*handler)()) {
     JxEventListener::Broadcast("EVENT_RESUME_SOUND_BGM");
 }
 
-void ShowHeroAt(int heroId, int level, Ref<Image> stars, Ref<Text> attack, Ref<Text> firstSkill, Ref<Text> secondSkill) {
+void ShowHeroAt(int heroId, int level, Ref<Image> stars, Ref<Text> attack, Ref<Text> firstSkill,
+                Ref<Text> secondSkill) {
     Showcase::ShowStars(stars, level);
     attack->SetText(std::to_string(QvData::Static->GetAmmo().GetPower(heroId, level)));
     HeroSkill::First(heroId).ShowIn(firstSkill, level);
@@ -72,7 +82,9 @@ Ref<QvUIListItemSpecial> RowOf(const QvGameMaster& director, int heroId) {
     return found == director.dicListItemSpecial.end() ? nullptr : found->second;
 }
 
-Routine ScrollToRow(Ref<ScrollView> list, int index) {
+Routine ScrollToRow(Ref<ScrollView> list, Ref<QvUIListItemSpecial> row) {
+    const auto rows = list->node->GetAllInChildren<QvUIListItemSpecial>();
+    const auto index = int(std::ranges::find(rows, row) - rows.begin());
     const auto target = float(std::max(0, (index - 1) * kScrollPerRow - kScrollLead));
     for (const float start = Time::Real(); Time::Real() - start < kScrollSeconds; co_await NextFrame())
         list->ScrollTo(Lerp(list->Offset(), target, kScrollEase));
@@ -122,7 +134,8 @@ Routine QvGameMaster::CoroutineUpgradeDone(int knightId) {
     const int level = QvInven::Static->GetWeaponLevel(knightId);
     OpenResult(*this, animUpgradeDone, knightId);
     imageUpgradeDoneIcon->sprite = Showcase::KnightIcon(knightId);
-    ShowHeroAt(knightId, level - 1, imageStarBefore, textUpgradeDoneAttackPrev, textUpgradeDoneDescPrev, textUpgradeDoneDesc2Prev);
+    ShowHeroAt(knightId, level - 1, imageStarBefore, textUpgradeDoneAttackPrev, textUpgradeDoneDescPrev,
+               textUpgradeDoneDesc2Prev);
     ShowHeroAt(knightId, level, imageStarAfter, textUpgradeDoneAttack, textUpgradeDoneDesc, textUpgradeDoneDesc2);
     imageSecondArrow->SetEnabled(HeroSkill::Second(knightId).Exists());
 
@@ -133,7 +146,9 @@ Routine QvGameMaster::CoroutineUpgradeDone(int knightId) {
     co_await QvApplication::WaitforSecondUnscaled(kFanfareSeconds + kRevealSeconds);
 
     textUpgradeDoneTitle->SetEnabled(true);
-    const std::array lines{textUpgradeDoneTitle, textUpgradeDoneAttackPrev, textUpgradeDoneAttack, textUpgradeDoneDescPrev, textUpgradeDoneDesc, textUpgradeDoneDesc2Prev, textUpgradeDoneDesc2};
+    const std::array lines{textUpgradeDoneTitle,    textUpgradeDoneAttackPrev, textUpgradeDoneAttack,
+                           textUpgradeDoneDescPrev, textUpgradeDoneDesc,       textUpgradeDoneDesc2Prev,
+                           textUpgradeDoneDesc2};
     for (const Ref<Text>& line : lines) {
         if (!line->IsEnabled())
             continue;
@@ -161,7 +176,7 @@ Routine QvGameMaster::CoroutineSetRecentGCKnightSlot(int knightID) {
             row->SetIncreaseKnightPrev();
     }
     if (const Ref<QvUIListItemSpecial> row = RowOf(*this, knightID)) {
-        co_await ScrollToRow(scrollRectKnightManage, row->node->SiblingIndex());
+        co_await ScrollToRow(scrollRectKnightManage, row);
         if (row)
             row->EffectIncreaseKnight();
     }

@@ -24,6 +24,7 @@ protected:
     Ref<Text> m_textUpgradePrice_Gold, m_textUpgradePrice_Gold_Disabled;
 
 private:
+    Ref<Node> buttonRow;
     Ref<Button> m_btnUpgrade_Gold, m_btnUpgrade_Coupon;
     Ref<Node> m_objDisabledBtn_UpgradeGold, m_objDisabledBtn_UpgradeCoupon;
     Ref<Node> m_objBtnEffect_Gold, m_objBtnEffect_Coupon;

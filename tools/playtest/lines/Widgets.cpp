@@ -65,7 +65,8 @@ void Tap(Session& session, Words& words) {
     session.WaitUntil(isReady, kSettleSeconds);
     if (!target || !target->CanBePressed())
         Fail("it {}", Obstacle(target));
-    session.Touch({target->point});
+    for (int taps = words.IsEmpty() ? 1 : words.Integer(); taps > 0; --taps)
+        session.Touch({target->point});
 }
 
 void ListButtons(Session&, Words&) {
@@ -102,8 +103,8 @@ std::string IsPressable(Session&, const std::string& name) {
 
 const Lines lines{
     {"buttons", "lists what can be pressed now: handler, node path, centre", ListButtons},
-    {"tap HANDLER|PATH|PATH:HANDLER", "scrolls to it and touches it; fails if it stays hidden, disabled or covered",
-     Tap},
+    {"tap HANDLER|PATH|PATH:HANDLER [TIMES]",
+     "scrolls to it and touches that spot; fails if it stays hidden, disabled or covered", Tap},
     {"texts [PATH]", "lists the texts that are shown", ListTexts},
 };
 

@@ -24,7 +24,7 @@ bool CanFire();
 void Fire(Session& session, float degrees); // 0 is straight ahead, and positive to the right
 float BestAngle();
 
-// In the lobby or at the start of a turn: turns gold into knights.
+// In the lobby or at the start of a turn: turns gold into knights, guns, heroes and cannons. It keeps the gems.
 void Shop(Session& session);
 
 // Plays until that wave has been cleared, again after each defeat, and ends in the lobby.
