@@ -26,6 +26,8 @@ LANGUAGES = {
     "ar": "Arabic",
 }
 FALLBACK = "en"
+# The game splits a row at every ASCII comma. The low quotation mark has the same shape and is safe in a cell.
+COMMA_LOOKALIKE = "\u201a"
 PLACEHOLDER = re.compile(r"\{\d+[^}]*\}")
 
 
@@ -65,10 +67,9 @@ class Sources:
         if text_id in self.texts[language]:
             self.faults.append(f"{place}: id {text_id} is already defined at {self.places[language, text_id]}")
             return
-        if "," in text or "\\" in text:
-            self.faults.append(f"{place}: a text cannot hold an ASCII comma or a backslash")
-            text = text.replace(",", "")  # a comma would shift every later language by one column
-        self.texts[language][text_id] = text
+        if "\\" in text or any("," in placeholder for placeholder in PLACEHOLDER.findall(text)):
+            self.faults.append(f"{place}: a text cannot hold a backslash, nor a placeholder a comma")
+        self.texts[language][text_id] = text.replace(",", COMMA_LOOKALIKE)
         self.places[language, text_id] = place
 
     def _compare_with_fallback(self):

@@ -7,9 +7,13 @@ namespace kv {
 
 COMPONENT(QvUITextFromTable, FIELD(tableId), FIELD(m_bStringSettedFromScript))
 
+void QvUITextFromTable::PreferFaceOf(SystemLanguage language) {
+    Font::PreferFallback(language == SystemLanguage::Chinese ? "chinese" : "");
+}
+
 void QvUITextFromTable::OnCreate() {
     if (QvData::Static)
-        Font::PreferFallback(QvData::Static->languageSelected == SystemLanguage::Chinese ? "chinese" : "");
+        PreferFaceOf(QvData::Static->languageSelected);
     if (IsEnabled())
         SetString();
 }

@@ -16,6 +16,9 @@ class QvUITextFromTable : public Component {
 public:
     using Values = std::vector<FormatArg>;
 
+    // Makes every font draw the characters that Chinese and Japanese share in that language's shapes.
+    static void PreferFaceOf(SystemLanguage language);
+
     void OnCreate() override;
     void OnEnable() override;
 
