@@ -11,7 +11,5 @@ set_source_files_properties(src/engine/core/Resources.cpp PROPERTIES
 add_custom_target(content ALL)
 
 include(cmake/Tables.cmake)
-
 include(cmake/Sounds.cmake)
-
 include(cmake/Models.cmake)

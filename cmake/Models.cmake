@@ -1,6 +1,4 @@
-add_executable(preview ${PROJECT_SOURCE_DIR}/tools/preview/main.cpp)
-target_link_libraries(preview PRIVATE app)
-
+# Pictures of the models, for the interface to show as sprites.
 add_executable(icons ${PROJECT_SOURCE_DIR}/tools/icons/main.cpp)
 target_link_libraries(icons PRIVATE engine)
 set_target_properties(icons PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)

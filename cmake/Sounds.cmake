@@ -1,5 +1,5 @@
 # Every score and recipe of content/sounds becomes an OGG file of the same name.
-set(render_sound ${PROJECT_SOURCE_DIR}/tools/content/render_sound.py)
+set(render_sound ${PROJECT_SOURCE_DIR}/tools/sounds/render_sound.py)
 file(GLOB_RECURSE sound_sources CONFIGURE_DEPENDS RELATIVE ${KV_CONTENT}
     ${KV_CONTENT}/sounds/*.abc ${KV_CONTENT}/sounds/*.sox)
 

@@ -45,7 +45,7 @@ CREATE TABLE IF NOT EXISTS borrow (account INTEGER PRIMARY KEY, day INTEGER, cou
 )sql";
 
 // SQLite gives its journals the permissions of the database itself.
-const std::filesystem::path& CreatePrivately(const std::filesystem::path& file) {
+std::filesystem::path CreatePrivately(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (descriptor >= 0)
         close(descriptor);

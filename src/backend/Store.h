@@ -37,7 +37,7 @@ public:
     SQLite::Statement Query(const char* sql, const Args&... args) {
         SQLite::Statement statement(database, sql);
         [[maybe_unused]] int index = 0;
-        (statement.bind(++index, Bindable(args)), ...);
+        (Bind(statement, ++index, args), ...);
         return statement;
     }
 
@@ -68,12 +68,12 @@ public:
     void DeleteHolding(int64_t account, const Row& holding);
 
 private:
-    static const std::string& Bindable(const std::string& text) { return text; }
+    static void Bind(SQLite::Statement& statement, int index, const std::string& text) { statement.bind(index, text); }
 
     template <class T>
         requires std::is_integral_v<T> || std::is_enum_v<T>
-    static int64_t Bindable(T number) {
-        return static_cast<int64_t>(number);
+    static void Bind(SQLite::Statement& statement, int index, T number) {
+        statement.bind(index, static_cast<int64_t>(number));
     }
 
     SQLite::Database database;

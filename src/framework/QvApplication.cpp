@@ -20,7 +20,7 @@ constexpr int kBasicsKnownAboveLevel = 1;
 SystemLanguage StoredOrFirstLanguage() {
     if (const int stored = Preferences::GetInt(kLanguageKey, -1); stored >= 0)
         return SystemLanguage(stored);
-    const bool korean = SystemLanguage(sdk::Device::SystemLanguage()) == SystemLanguage::Korean;
+    const bool korean = sdk::Device::Language() == SystemLanguage::Korean;
     const SystemLanguage first = korean ? SystemLanguage::Korean : SystemLanguage::English;
     Preferences::SetInt(kLanguageKey, int(first));
     return first;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/SystemLanguage.h"
+
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@ std::string OperatingSystem();
 std::string UniqueId();
 int ProcessorCount();
 
-int SystemLanguage();      // the platform's code: English 10, Japanese 22, Korean 23
+SystemLanguage Language();
 std::string CountryCode(); // "KR"; empty when unknown
 
 bool IsInternetReachable();

@@ -58,6 +58,11 @@ public:
         co_return value * 2;
     }
 
+    Routine HideAtTheEnd(Ref<Node> other) {
+        const ScopeExit guard([other] { other->Hide(); });
+        co_await Seconds(100);
+    }
+
     Routine Show(Task<int> task) { trail.push_back(std::to_string(co_await task)); }
 
 private:
@@ -258,6 +263,16 @@ TEST_F(Lifecycle, ATaskEndsSilentlyWithItsOwnerAndSoDoesWhoeverAwaitsIt) {
     RunFrames(2);
     EXPECT_THAT(TakeTrail(), ElementsAre("owner disable", "owner destroy", "task left", "task left"));
     EXPECT_GT(other->frames, 0);
+}
+
+TEST_F(Lifecycle, TheCleanUpOfAStoppedRoutineMayFindItsTargetGone) {
+    const Ref<Witness> witness = Started("a");
+    const Ref<Node> other = Node::Create("other");
+    witness->StartRoutine(witness->HideAtTheEnd(other));
+    other->Destroy();
+    RunFrames();
+    witness->node->Hide();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("none")));
 }
 
 TEST_F(Lifecycle, AnErrorThatNobodyAwaitsIsLogged) {

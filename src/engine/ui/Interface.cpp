@@ -12,57 +12,13 @@ namespace {
 constexpr float kDragThresholdPixels = 12;
 constexpr double kLingerSeconds = 0.12;
 
-bool IsEnabled(const WidgetTree::Widget& widget) {
-    return widget.control && widget.control->CanBePressed() && widget.look.alpha > 0;
-}
-
-Ref<Control> PressableAt(Vec2 point) {
-    const WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Pointing);
-    const WidgetTree::Widget* widget = tree.TopmostAt(point);
-    return widget && IsEnabled(*widget) ? widget->control : nullptr;
-}
-
 Ref<ScrollView> ScrollViewAt(Vec2 point) {
     const Ref<Node> node = Pointer::NodeAt(point);
     const Ref<ScrollView> view = node ? node->GetInParents<ScrollView>() : nullptr;
     return view && view->IsLive() ? view : nullptr;
 }
 
-Pointer::Target Describe(const WidgetTree& tree, const WidgetTree::Widget& widget) {
-    constexpr std::array<Vec2, 5> kSpots{{{0.5f, 0.5f}, {0.1f, 0.5f}, {0.9f, 0.5f}, {0.5f, 0.9f}, {0.5f, 0.1f}}};
-    const auto onScreen = [&](Vec2 spot) { return Vec2(widget.transform * Vec4(widget.area.At(spot), 0, 1)); };
-    Pointer::Target target{widget.control, widget.control->HandlerNames(), onScreen(kSpots[0]), IsEnabled(widget)};
-    for (const Vec2 spot : kSpots) {
-        if (!widget.Contains(onScreen(spot)))
-            continue;
-        target.inView = true;
-        const WidgetTree::Widget* topmost = tree.TopmostAt(onScreen(spot));
-        target.coveredBy = topmost == &widget ? nullptr : topmost->node;
-        if (!target.coveredBy) {
-            target.point = onScreen(spot);
-            break;
-        }
-    }
-    return target;
-}
-
 } // namespace
-
-Ref<Node> Pointer::NodeAt(Vec2 point) {
-    const WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Pointing);
-    const WidgetTree::Widget* widget = tree.TopmostAt(point);
-    return widget ? widget->node : nullptr;
-}
-
-std::vector<Pointer::Target> Pointer::Targets() {
-    const WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Listing);
-    std::vector<Target> targets;
-    for (const WidgetTree::Widget& widget : tree.widgets) {
-        if (widget.control)
-            targets.push_back(Describe(tree, widget));
-    }
-    return targets;
-}
 
 void Interface::Enlist(Canvas& canvas) {
     canvases.push_back(&canvas);
@@ -106,11 +62,16 @@ void Interface::HandleInput() {
         Release();
 }
 
+// A touch that the background interrupts is no click.
+void Interface::OnPause(bool) {
+    LetGoOfControl();
+}
+
 void Interface::Press() {
     pressPoint = Input::Position();
     dragging = false;
     scrolled = ScrollViewAt(pressPoint);
-    pressed = scrolled && scrolled->IsGliding() ? nullptr : PressableAt(pressPoint);
+    pressed = scrolled && scrolled->IsGliding() ? nullptr : Pointer::PressableAt(pressPoint);
     if (pressed)
         pressed->SetHeld(true);
     if (scrolled)
@@ -134,10 +95,11 @@ void Interface::Release() {
         view->LetGo();
     const Ref<Control> control = pressed;
     LetGoOfControl();
-    if (control && PressableAt(Input::Position()) == control)
+    if (control && Pointer::PressableAt(Input::Position()) == control)
         control->Guard([&] {
- control->feedback();
- control->Click(); });
+            control->feedback();
+            control->Click();
+        });
 }
 
 void Interface::LetGoOfControl() {

@@ -24,6 +24,7 @@ public:
 
     void BeginFrame() override;
     void HandleInput() override;
+    void OnPause(bool paused) override;
     void Submit(DrawQueue& queue) override;
 
 private:

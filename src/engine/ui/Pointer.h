@@ -12,6 +12,9 @@ inline bool IsOverInterface(Vec2 point) {
     return bool(NodeAt(point));
 }
 
+// The control that a press there would reach; none when it is covered or cannot be pressed.
+Ref<Control> PressableAt(Vec2 point);
+
 struct Target {
     Ref<Control> control;
     std::vector<std::string> handlers; // "ON_CLICK_BUY(2)"

@@ -26,7 +26,7 @@ COMPONENT(QvBack, FIELD(imageLogo), FIELD(imageLogoKor), FIELD(imageLogoJpn), FI
 void QvBack::OnStart() {
     imageProgress->node->Hide();
     const int stored = Preferences::GetInt(kLanguageKey, -1);
-    ShowLogo(SystemLanguage(stored >= 0 ? stored : sdk::Device::SystemLanguage()));
+    ShowLogo(stored >= 0 ? SystemLanguage(stored) : sdk::Device::Language());
     StartRoutine(LoadNextScene());
 }
 

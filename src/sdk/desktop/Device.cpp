@@ -41,12 +41,13 @@ int ProcessorCount() {
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-int SystemLanguage() {
-    constexpr int kEnglish = 10;
-    static const std::map<std::string, int> kCodes{{"ar", 1},  {"zh", 6},  {"fr", 14}, {"de", 15}, {"it", 21},
-                                                   {"ja", 22}, {"ko", 23}, {"pt", 28}, {"es", 34}, {"tr", 37}};
-    const auto found = kCodes.find(Locale().substr(0, 2));
-    return found == kCodes.end() ? kEnglish : found->second;
+SystemLanguage Language() {
+    using enum SystemLanguage;
+    static const std::map<std::string, SystemLanguage> kByCode{
+        {"ar", Arabic},   {"zh", Chinese}, {"fr", French},     {"de", German},  {"it", Italian},
+        {"ja", Japanese}, {"ko", Korean},  {"pt", Portuguese}, {"es", Spanish}, {"tr", Turkish}};
+    const auto found = kByCode.find(Locale().substr(0, 2));
+    return found == kByCode.end() ? English : found->second;
 }
 
 std::string CountryCode() {

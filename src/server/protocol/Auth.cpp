@@ -25,7 +25,7 @@ static_assert(std::size(LanguageCodes) == size_t(SystemLanguage::Unknown) + 1);
 static_assert(std::size(CountryCodes) == std::size(LanguageCodes));
 
 size_t DeviceLanguage() {
-    return std::min(size_t(sdk::Device::SystemLanguage()), size_t(SystemLanguage::Unknown));
+    return size_t(sdk::Device::Language());
 }
 
 std::string CollapseSlashes(std::string path) {

@@ -106,6 +106,12 @@ TEST_F(WidgetsTest, AClickNeedsPressAndReleaseOnAButtonThatIsStillUsable) {
     Touch({10, 10}, kMiddle);
     Input::FeedPress(kMiddle);
     RunFrames();
+    Engine::SetPaused(true);
+    Input::FeedRelease(kMiddle);
+    Engine::SetPaused(false);
+    RunFrames();
+    Input::FeedPress(kMiddle);
+    RunFrames();
     button->interactable = false;
     Input::FeedRelease(kMiddle);
     RunFrames();
