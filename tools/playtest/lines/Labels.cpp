@@ -1,8 +1,10 @@
 #include "data/QvData.h"
 #include "engine/core/Resources.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "framework/QvApplication.h"
 #include "framework/localization/LanguageLooks.h"
 #include "framework/localization/QvUITextFromTable.h"
 #include "playtest/Probe.h"
@@ -117,6 +119,15 @@ void CheckGlyphs(Session&, Words& words) {
     FailOn(misfits);
 }
 
+void StoreLanguage(Session&, Words& words) {
+    const std::string name = words.Text();
+    for (const SystemLanguage language : TableLanguages()) {
+        if (EnumName(language) == name)
+            return Preferences::SetInt(kLanguageKey, int(language));
+    }
+    Fail("the string table has no such column");
+}
+
 std::string ListShownMisfits(Session&, const std::string&) {
     const Misfits misfits = ShownMisfits();
     return misfits.empty() ? "none" : fmt::to_string(fmt::join(misfits, "\n"));
@@ -126,6 +137,7 @@ const Lines lines{
     {"all_labels", "in every language, the table's texts fit the scene and all templates, hidden panels too",
      CheckAllScreens},
     {"glyphs FONT [FONT ...]", "those fonts draw every character of the string table", CheckGlyphs},
+    {"language NAME", "as the first line of a launch: the player has chosen that language (German)", StoreLanguage},
 };
 
 const Probes probes{
