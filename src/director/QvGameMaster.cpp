@@ -191,7 +191,7 @@ void QvGameMaster::Reset() {
 }
 
 void QvGameMaster::ResetPlayer() {
-    const int grade = QvInven::Static->commanderGrade;
+    const int grade = std::clamp(QvInven::Static->commanderGrade, 0, int(lobbyCommanderSprites.size()) - 1);
     if (playerScript) {
         if (playerScript->weaponRoot)
             playerScript->weaponRoot->Hide();
