@@ -22,13 +22,12 @@ uint64_t UnpredictableSeed() {
 
 Application::Application(const Options& options) : profile(options.profile) {
     LoadSettings(options.settings);
-    if (options.simulation) {
+    if (options.simulation)
         Simulate(*options.simulation);
-    } else {
+    else
         Random::Seed(UnpredictableSeed());
-        if (Settings::Get<bool>("audio.enabled"))
-            speaker = std::make_unique<Speaker>(Settings::Get<float>("audio.volume"));
-    }
+    if (Settings::Get<bool>("audio.enabled") && (!options.simulation || options.simulation->sound))
+        speaker = std::make_unique<Speaker>(Settings::Get<float>("audio.volume"));
     if (Settings::Get("service.address").empty())
         StartLocalServer(options.simulation.has_value());
     Scene::Load(kFirstScene);

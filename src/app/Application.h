@@ -18,10 +18,11 @@ class Speaker;
 // booted. The game, playtest, bench and the tests differ only in who calls `Frame`. One may live at a time.
 class Application {
 public:
-    // A run that can be repeated: silent, in UTC, with every request answered between two frames.
+    // A run that can be repeated: in UTC, with every request answered between two frames.
     struct Simulation {
         uint64_t seed = 1;
         DateTime now{2026, 3, 1, 12}; // a Sunday, when the local server has no event on
+        bool sound = false;
     };
 
     struct Options {

@@ -22,11 +22,21 @@ struct Figures {
     static std::map<std::string, Figure>& All();
 };
 
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start);
+
 template <class Work>
 double MillisecondsOf(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const Clock::time_point start = Clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return SecondsSince(start) * 1000;
 }
+
+// A frame as a player gets it: the logic, and then the finished picture.
+void PlayAndDraw(playtest::Session& session, float seconds = playtest::Session::kFrame);
+
+// The line for an account that has bought everything: six cannons, every hero, and 75 knights of every kind.
+std::string VeteranAccount(int wave);
 
 } // namespace kv::bench

@@ -19,11 +19,12 @@ int main(int argc, char** argv) {
     cli.footer(help);
     CLI11_PARSE(cli, argc, argv);
 
+    setenv("SDL_AUDIODRIVER", "dummy", 1); // Sounds are decoded and mixed as ever, but not heard.
     int status = EXIT_SUCCESS;
     for (const std::string& name : names.empty() ? known : names) {
         playtest::Script script{name, Figures::All().at(name).preparation};
         script.lines.push_back("measure " + name);
-        status |= script.Play({});
+        status |= script.Play({.simulation = {.sound = true}});
     }
     return status;
 }

@@ -42,10 +42,10 @@ void Session::Run(const std::string& line) {
     FailOnErrors();
 }
 
-void Session::Frame() {
+void Session::Frame(float seconds) {
     if (Engine::QuitRequested())
         throw Quit();
-    application->Frame(kFrame);
+    application->Frame(seconds);
     FailOnErrors();
 }
 

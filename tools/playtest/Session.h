@@ -3,6 +3,8 @@
 #include "app/Application.h"
 #include "playtest/Line.h"
 
+#include <chrono>
+
 namespace kv {
 class Renderer;
 }
@@ -40,7 +42,7 @@ public:
     // Runs one line of script.
     void Run(const std::string& line);
 
-    void Frame();
+    void Frame(float seconds = kFrame);
     void Wait(float seconds);
     bool WaitUntil(const std::function<bool()>& condition, float seconds); // false when the time ran out
 
@@ -54,6 +56,7 @@ public:
     // Ends the game in the ordinary way, so that what goes wrong then is noticed too.
     void Finish();
 
+    std::chrono::steady_clock::time_point LaunchedAt() const { return launchedAt; } // by the machine's own clock
     Application& App() { return *application; }
     Renderer& GetRenderer(); // made on first use
 
@@ -65,6 +68,7 @@ private:
     void Hear(Log::Level level, std::string_view line);
     void FailOnErrors();
 
+    std::chrono::steady_clock::time_point launchedAt = std::chrono::steady_clock::now();
     bool verbose;
     Memory memory;
     std::vector<std::string> errors;

@@ -1,36 +1,27 @@
 #include "bench/Figure.h"
-#include "engine/render/Renderer.h"
-
-#include <sys/resource.h>
+#include "playtest/Probe.h"
 
 namespace kv::bench {
 namespace {
 
-constexpr float kLongestStartSeconds = 60;
+constexpr double kLongestStartSeconds = 60;
 
-double SecondsToPlayScene(playtest::Session& session) {
-    const auto start = [&] {
-        if (!session.WaitUntil([] { return Scene::Name() == "S2_Play"; }, kLongestStartSeconds))
-            playtest::Fail("the play scene never came up");
-        session.GetRenderer().DrawOffscreen();
-    };
-    return MillisecondsOf(start) / 1000;
+bool IsLobbyUp(playtest::Session& session) {
+    return Scene::Name() == "S2_Play" && playtest::Probes::Read(session, "QvSceneManager.onFading") == "false";
 }
 
-double PeakMegabytes(playtest::Session& session) {
-    session.GetRenderer().DrawOffscreen();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
+// Unlike the other figures this one runs on the machine's clock, so the screens' fixed waits take their time.
+double SecondsToLobby(playtest::Session& session) {
+    for (Clock::time_point frameStart = Clock::now(); !IsLobbyUp(session);) {
+        if (SecondsSince(session.LaunchedAt()) > kLongestStartSeconds)
+            playtest::Fail("the lobby never came up");
+        PlayAndDraw(session, float(SecondsSince(std::exchange(frameStart, Clock::now()))));
+    }
+    return SecondsSince(session.LaunchedAt());
 }
 
 const Figures figures{
-    {"rss_mb",
-     "peak resident memory once the play scene has been drawn",
-     PeakMegabytes,
-     {"until scene == S2_Play", "wait 3"}},
-    {"start_s", "work from boot to the first picture of the play scene, without the screens' own waits",
-     SecondsToPlayScene},
+    {"start_s", "from a first launch until the lobby has faded in and takes presses", SecondsToLobby},
 };
 
 } // namespace

@@ -1,0 +1,63 @@
+// The busiest battle there can be, kept up for as long as one cares to look at it or to time it.
+
+#include "battle/Battle.h"
+#include "battle/grid/QvEnemyForce.h"
+#include "battle/knights/QvUnitMyBase.h"
+#include "data/QvInven.h"
+#include "playtest/Session.h"
+
+namespace kv::playtest {
+namespace {
+
+constexpr int32_t kHealth = 99'000'000;
+constexpr size_t kBallsPerCannon = 200;
+constexpr std::array kBlocks{"Zombie_Volcano", "Zombie_Shield",  "Zombie_Volcano",     "Zombie_Shooter",
+                             "Jail_04",        "Leader_Volcano", "Zombie_ShieldSides", "Zombie_Volcano",
+                             "Zombie_Mortar",  "Zombie_Gold",    "Jail_04_EPIC",       "Zombie_Volcano",
+                             "Zombie_Bomb"};
+
+// Up to the row that crashes.
+void FillGrid(Session& session) {
+    size_t next = 0;
+    for (int32_t row = 0; row < QvEnemyForce::kLastRow; ++row) {
+        for (int32_t column = 0; column < QvEnemyForce::constTileNumberWidth; ++column)
+            session.Run(fmt::format("block {} {} {} {}", kBlocks[next++ % kBlocks.size()], column, row, kHealth));
+    }
+}
+
+void LoadCannons(QvInven& inven) {
+    for (int32_t slot = 0; const auto cannon = inven.GetCannonFromSlot(slot); ++slot)
+        cannon->listBall.assign(kBallsPerCannon, std::make_shared<InvenCannonBall>());
+}
+
+// The heroes come on top; a fortress among them would take some of the knights out of the volley.
+void ShareOutKnights(QvInven& inven, int knights) {
+    std::vector<QvInven::Unit*> guns;
+    for (const auto& [id, unit] : inven.GetWeaponList()) {
+        if (!unit->special)
+            guns.push_back(unit.get());
+    }
+    for (int left = int(guns.size()); QvInven::Unit* gun : guns) {
+        gun->qty = knights / left--;
+        knights -= gun->qty;
+    }
+}
+
+void Crowd(Session& session, Words& words) {
+    const int knights = words.Integer();
+    FillGrid(session);
+    LoadCannons(*QvInven::Static);
+    ShareOutKnights(*QvInven::Static, knights);
+    Scene::Find("return_line")->layer = Layers::Named("wall_far");
+    session.Run("aim 40");
+    session.Run("until QvUnitPlayer.state == WAIT");
+    session.Run(fmt::format("expect count:QvUnitMyBase >= {}", knights));
+}
+
+const Lines lines{
+    {"crowd KNIGHTS", "fills the grid with blocks that hold out, and fires that many knights who cannot come back",
+     Crowd},
+};
+
+} // namespace
+} // namespace kv::playtest
