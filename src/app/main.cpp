@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/FrameLoop.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Sprite.h"
 #include "engine/window/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     try {
         Application application(options);
         Window window({.title = "Knight Volley",
+                       .icon = Sprite::Find("knight_bram").Rasterise(0),
                        .height = Settings::Get<int>("window.height"),
                        .fullscreen = Settings::Get<bool>("window.fullscreen")});
         RunFrameLoop(application, window);

@@ -97,6 +97,8 @@ Speaker::Speaker(float volume) {
         Log::Warning("Playing without sound: {}", Mix_GetError());
         return;
     }
+    // Left alone, the mixer sets a codec up at its first use, which would be on several decoding threads at once.
+    Mix_Init(MIX_INIT_OGG);
     device.emplace().volume = volume;
     Mix_AllocateChannels(kChannels);
     Mix_SetPostMix(LimitMix, &device->limiter);

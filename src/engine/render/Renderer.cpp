@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/ScopeExit.h"
 #include "engine/physics/Interpolation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/Backdrop.h"
@@ -18,6 +19,14 @@ constexpr int kPhotographOversampling = 3;
 void ClearColor(const Color& color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+bool HasModels(const View& view) {
+    return !view.items.empty() || view.background;
+}
+
+void SetViewport(const View& view) {
+    glViewport(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
 }
 
 void ClearView(const View& view) {
@@ -75,50 +84,68 @@ public:
             screen.emplace(width, height, software ? 0 : kGpuSamples);
         stats = {};
         const Physics::Interpolation betweenSteps;
-        DrawQueue queue;
-        DrawSource::CollectAll(queue);
-
         screen->Bind();
         const Vec2 size(width, height);
-        const std::vector<View> views = Camera::CollectViews(size);
+        std::vector<View> views = Camera::CollectViews(size);
         const bool covered = !views.empty() && views.front().background && views.front().size == size;
         if (!covered)
             ClearColor(Color::Black);
-        for (const View& view : views)
-            DrawView(view, queue.world, software && covered && &view == &views.front());
+        // Collected once the first models are on their way, which keeps the rasteriser busy meanwhile.
+        std::optional<DrawQueue> queue;
+        const auto collected = [&]() -> const DrawQueue& {
+            if (!queue)
+                DrawSource::CollectAll(queue.emplace());
+            return *queue;
+        };
+        for (View& view : views) {
+            view.multisampled = !software;
+            if (HasModels(view))
+                DrawModels(view, software && covered && &view == &views.front());
+            DrawLists(view, collected().world);
+        }
 
         glViewport(0, 0, width, height);
         Mat4 flat = glm::ortho(0.0f, float(kScreenWidth), 0.0f, float(kScreenHeight));
         flat[2].z = 0;
-        lists.Paint(queue.screen, flat, size.y / kScreenHeight);
+        lists.Paint(collected().screen, flat, size.y / kScreenHeight);
         lists.EndFrame();
         return *screen;
     }
 
-    void DrawView(const View& view, std::vector<DrawQueue::Entry> entries, bool withBackdrop) {
-        std::erase_if(entries, [&](const DrawQueue::Entry& entry) { return !(view.layers >> entry.layer & 1); });
-        if (view.items.empty() && entries.empty() && !view.background)
-            return;
+    void DrawModels(const View& view, bool withBackdrop) {
         const Cast cast(view);
-        glViewport(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
+        actors.Begin(view, cast.actors, cast.hasShadows);
+        const ScopeExit beforeTheCastGoes([this] { actors.Abandon(); });
+        SetViewport(view);
         if (!withBackdrop || !backdrop.Restore(view, cast.scenery, *screen)) {
             ClearView(view);
-            models.PaintSolid(view, cast.scenery, cast.hasShadows);
+            scenery.Begin(view, cast.scenery, cast.hasShadows);
+            models.PaintSolid(view, scenery.Finish(), cast.hasShadows);
             if (withBackdrop)
                 backdrop.Keep(*screen);
         }
-        models.PaintSolid(view, cast.actors, cast.hasShadows);
+        models.PaintSolid(view, actors.Finish(), cast.hasShadows);
         models.PaintTranslucent(view, cast);
-        lists.Paint(entries, view.worldToClip, screen ? float(screen->height) / kScreenHeight : 1);
     }
 
     Stats stats;
 
 private:
+    void DrawLists(const View& view, std::vector<DrawQueue::Entry> entries) {
+        std::erase_if(entries, [&](const DrawQueue::Entry& entry) { return !(view.layers >> entry.layer & 1); });
+        if (entries.empty())
+            return;
+        SetViewport(view);
+        if (!HasModels(view))
+            ClearView(view);
+        lists.Paint(entries, view.worldToClip, float(screen->height) / kScreenHeight);
+    }
+
     std::unique_ptr<Gl::HeadlessContext> headless;
     std::optional<Gl::Target> screen;
     const bool software = Gl::IsSoftware();
     Backdrop backdrop;
+    Solids scenery, actors;
     ModelPainter models{stats};
     ListPainter lists{stats};
 };
@@ -165,7 +192,7 @@ Bitmap Renderer::Photograph(View view) {
     view.oversampling = kPhotographOversampling;
     view.background = Color::Clear;
     const Gl::Target film(int(view.size.x), int(view.size.y), 0);
-    device->DrawView(view, {}, false);
+    device->DrawModels(view, false);
     return Shrunk(film.Read(), kPhotographOversampling);
 }
 

@@ -39,6 +39,7 @@ struct View {
     float nearDistance = 1;
     float focalLength = 1; // in pixels
     float oversampling = 1;
+    bool multisampled = false;
     Vec2 origin{0, 0}; // of the viewport, in pixels from the bottom left
     Vec2 size{kScreenWidth, kScreenHeight};
     std::optional<Color> background;

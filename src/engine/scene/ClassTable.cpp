@@ -3,6 +3,12 @@
 namespace kv {
 namespace {
 
+// Each class with those derived from it, by name.
+auto& Families() {
+    [[clang::no_destroy]] static std::map<const ClassInfo*, std::map<std::string, const ClassInfo*>> families;
+    return families;
+}
+
 std::map<std::string, const ClassInfo*, std::less<>>& Registry() {
     static std::map<std::string, const ClassInfo*, std::less<>> registry;
     return registry;
@@ -77,10 +83,8 @@ void ClassInfo::Forget(Component& component) const {
 
 std::vector<Component*> ClassInfo::Instances() const {
     std::vector<Component*> found;
-    for (const auto& [typeName, type] : Registry()) {
-        if (type->IsA(*this))
-            found.insert(found.end(), type->instances.begin(), type->instances.end());
-    }
+    for (const auto& [typeName, type] : Families()[this])
+        found.insert(found.end(), type->instances.begin(), type->instances.end());
     return found;
 }
 
@@ -93,6 +97,8 @@ void ClassInfo::CopyFields(Component& from, Component& to, const Remap& remap) c
 
 void ClassInfo::Register() const {
     Registry()[name] = this;
+    for (const ClassInfo* ancestor = this; ancestor; ancestor = ancestor->base)
+        Families()[ancestor][name] = this;
 }
 
 std::string HandlerName(Ref<Object> target, MethodKey key) {

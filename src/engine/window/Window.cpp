@@ -38,6 +38,14 @@ int HeightForDesktop() {
     return std::min(RoundToInt(float(desktop.h) * kShareOfDesktop), kScreenHeight);
 }
 
+void SetIcon(SDL_Window* window, Bitmap icon) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, sizeof(Pixel) * CHAR_BIT,
+                                           icon.width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    SDL_SetWindowIcon(window, surface.get());
+}
+
 SDL_Window* OpenWindow(const Window::Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -52,6 +60,8 @@ SDL_Window* OpenWindow(const Window::Options& options) {
     if (!window)
         FailWithCause("Cannot open a window");
     SDL_SetWindowMinimumSize(window, WidthFor(kLeastHeight), kLeastHeight);
+    if (!options.icon.pixels.empty())
+        SetIcon(window, options.icon);
     SDL_StopTextInput(); // or an input method could take the keys
     return window;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
 
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ class Window {
 public:
     struct Options {
         std::string title;
+        Bitmap icon;
         int height = 0; // 0: what suits the desktop
         bool fullscreen = false;
     };

@@ -3,13 +3,14 @@
 #include "battle/Battle.h"
 #include "battle/grid/QvEnemyForce.h"
 #include "battle/knights/QvUnitMyBase.h"
+#include "data/QvData.h"
 #include "data/QvInven.h"
 #include "playtest/Session.h"
 
 namespace kv::playtest {
 namespace {
 
-constexpr int32_t kHealth = 99'000'000;
+constexpr int32_t kHealth = 9'000'000;
 constexpr size_t kBallsPerCannon = 200;
 constexpr std::array kBlocks{"Zombie_Volcano", "Zombie_Shield",  "Zombie_Volcano",     "Zombie_Shooter",
                              "Jail_04",        "Leader_Volcano", "Zombie_ShieldSides", "Zombie_Volcano",
@@ -30,12 +31,25 @@ void LoadCannons(QvInven& inven) {
         cannon->listBall.assign(kBallsPerCannon, std::make_shared<InvenCannonBall>());
 }
 
-// The heroes come on top; a fortress among them would take some of the knights out of the volley.
-void ShareOutKnights(QvInven& inven, int knights) {
+bool ChangesTheCount(const QvInven::Unit& hero) {
+    using enum QvUnitMyBase::SkillType;
+    const QvCSVParserAmmo& ammo = QvData::Static->GetAmmo();
+    return std::ranges::any_of(std::array{ammo.GetSkillType(hero.tableID), ammo.GetSkillType_2(hero.tableID)},
+                               [](int32_t skill) { return skill == int32_t(CLONE) || skill == int32_t(BUFF_FORTRESS); });
+}
+
+// Every hero that leaves the number as it is, and the rest in equal shares from the guns that may fight in this wave.
+void MusterArmy(QvInven& inven, int knights) {
     std::vector<QvInven::Unit*> guns;
     for (const auto& [id, unit] : inven.GetWeaponList()) {
+        if (!unit->condition())
+            continue;
         if (!unit->special)
             guns.push_back(unit.get());
+        else if (ChangesTheCount(*unit))
+            unit->exclude = true;
+        else
+            knights -= unit->qty;
     }
     for (int left = int(guns.size()); QvInven::Unit* gun : guns) {
         gun->qty = knights / left--;
@@ -47,11 +61,11 @@ void Crowd(Session& session, Words& words) {
     const int knights = words.Integer();
     FillGrid(session);
     LoadCannons(*QvInven::Static);
-    ShareOutKnights(*QvInven::Static, knights);
+    MusterArmy(*QvInven::Static, knights);
     Scene::Find("return_line")->layer = Layers::Named("wall_far");
     session.Run("aim 40");
     session.Run("until QvUnitPlayer.state == WAIT");
-    session.Run(fmt::format("expect count:QvUnitMyBase >= {}", knights));
+    session.Run(fmt::format("expect count:QvUnitMyBase == {}", knights));
 }
 
 const Lines lines{

@@ -54,12 +54,12 @@ void Program::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(name, uniform), 1, GL_FALSE, &value[0].x);
 }
 
-void Geometry::Upload(std::span<const std::byte> vertexData, std::span<const std::byte> indexData, GLenum usage) const {
+void Geometry::Upload(std::span<const std::byte> vertexData, std::span<const std::byte> indexData) const {
     glBindVertexArray(array);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexData.size()), vertexData.data(), usage);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexData.size()), vertexData.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexData.size()), indexData.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexData.size()), indexData.data(), GL_STREAM_DRAW);
 }
 
 void Attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset) {
@@ -68,12 +68,12 @@ void Attribute(GLuint location, int components, GLenum type, size_t stride, size
                           reinterpret_cast<const void*>(offset));
 }
 
-void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances, Renderer::Stats& stats) {
+void DrawTriangles(size_t firstIndex, size_t indexCount, Renderer::Stats& stats) {
     if (indexCount == 0)
         return;
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), GLsizei(instances));
-    stats.Count(indexCount / 3 * instances);
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+    stats.Count(indexCount / 3);
 }
 
 void Switch(GLenum capability, bool on) {

@@ -46,14 +46,14 @@ private:
     GLuint name;
 };
 
-// A vertex array with its vertices and 32-bit indices.
+// A vertex array with its vertices and 32-bit indices, for one draw.
 struct Geometry {
     // Leaves all three bound.
     template <class Vertex>
-    void Upload(const std::vector<Vertex>& vertexData, const std::vector<uint32_t>& indexData, GLenum usage) const {
-        Upload(std::as_bytes(std::span(vertexData)), std::as_bytes(std::span(indexData)), usage);
+    void Upload(const std::vector<Vertex>& vertexData, const std::vector<uint32_t>& indexData) const {
+        Upload(std::as_bytes(std::span(vertexData)), std::as_bytes(std::span(indexData)));
     }
-    void Upload(std::span<const std::byte> vertexData, std::span<const std::byte> indexData, GLenum usage) const;
+    void Upload(std::span<const std::byte> vertexData, std::span<const std::byte> indexData) const;
 
     VertexArray array;
     Buffer vertices, indices;
@@ -62,7 +62,7 @@ struct Geometry {
 // Feeds an attribute from the bound buffer. Bytes are read as 0..1.
 void Attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset);
 
-void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances, Renderer::Stats& stats);
+void DrawTriangles(size_t firstIndex, size_t indexCount, Renderer::Stats& stats);
 
 void Switch(GLenum capability, bool on);
 

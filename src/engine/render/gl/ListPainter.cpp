@@ -42,7 +42,7 @@ void ListPainter::Paint(std::span<const DrawQueue::Entry> entries, const Mat4& t
         return;
 
     using Vertex = DrawList::PackedVertex;
-    geometry.Upload(vertices, indices, GL_STREAM_DRAW);
+    geometry.Upload(vertices, indices);
     Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     Gl::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
@@ -80,7 +80,7 @@ void ListPainter::Draw(const Call& call, float pixelScale) {
         glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
     }
     textures.Bind(batch.texture);
-    Gl::DrawTriangles(batch.firstIndex, batch.indexCount, 1, stats);
+    Gl::DrawTriangles(batch.firstIndex, batch.indexCount, stats);
 }
 
 } // namespace kv

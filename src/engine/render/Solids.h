@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Facets.h"
+#include "engine/render/Silhouettes.h"
+
+#include <future>
+
+namespace kv {
+
+// What there is to draw of some opaque meshes: their facets, outlines and shadows. A crowd is worked out in shares, each
+// on a thread of its own, while the caller goes on.
+class Solids {
+public:
+    struct Share {
+        Facets standing;
+        Facets ground; // on which shadows fall
+        Silhouettes silhouettes;
+    };
+
+    // The view and the meshes must stay as they are until Finish.
+    void Begin(const View& view, std::span<const PlacedMesh> meshes, bool withShadows);
+
+    // In the order of the meshes.
+    std::span<const Share> Finish();
+
+    // Waits for the threads, and drops what was not finished.
+    void Abandon() { work.clear(); }
+
+private:
+    static constexpr size_t kMostShares = 4;
+
+    std::array<Share, kMostShares> shares;
+    std::vector<std::future<void>> work;
+};
+
+} // namespace kv
