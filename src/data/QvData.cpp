@@ -10,10 +10,9 @@ using Stage = QvCSVParserStage::Data;
 
 constexpr int32_t kNoStage = 0;
 
-const QvCSVParserStage::StageList& Checked(const QvCSVParserStage::StageList& stages, int32_t waveNo) {
+void ReportIfEmpty(const QvCSVParserStage::StageList& stages, int32_t waveNo) {
     if (stages.empty())
         Log::Error("GetStartStageFromWave - no stage data - {}", waveNo);
-    return stages;
 }
 
 } // namespace
@@ -82,12 +81,14 @@ int32_t QvData::GetWaveFromStage(int32_t stageNo) {
 }
 
 int32_t QvData::GetStartStageFromWave(int32_t waveNo) const {
-    const auto& stages = Checked(dataStageTable.GetWaveList(waveNo), waveNo);
+    const auto& stages = dataStageTable.GetWaveList(waveNo);
+    ReportIfEmpty(stages, waveNo);
     return stages.empty() ? kNoStage : stages.front();
 }
 
 int32_t QvData::GetWaveLength(int32_t waveNo) const {
-    const auto& stages = Checked(dataStageTable.GetWaveList(waveNo), waveNo);
+    const auto& stages = dataStageTable.GetWaveList(waveNo);
+    ReportIfEmpty(stages, waveNo);
     return stages.empty() ? 0 : stages.back() - stages.front() + 1;
 }
 
@@ -130,7 +131,8 @@ std::string QvData::GetBombPrefabName(int32_t waveNo) const {
 
 int32_t QvData::GetRecentStageMinGold(int32_t waveNo) const {
     const int32_t wave = std::max(waveNo, 1);
-    const auto& stages = Checked(dataStageTable.GetWaveList_NormalMode(wave), wave);
+    const auto& stages = dataStageTable.GetWaveList_NormalMode(wave);
+    ReportIfEmpty(stages, wave);
     const int32_t blocks = dataStageTable.GetRecentStageNormalMin(stages);
     return RoundToInt(float(wave * blocks) * float(QvConfig::Static->baseKillPoint));
 }

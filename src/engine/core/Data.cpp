@@ -40,9 +40,8 @@ Data Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& f
 
 template <class Number>
 void ReadNumber(const Data& data, std::string_view text, Number& value) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end)
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
         data.Fail(fmt::format("expected {}, not '{}'", std::is_integral_v<Number> ? "an integer" : "a number", text));
 }
 

@@ -53,7 +53,7 @@ void Obstacles::Axis::Spread() {
 
 // The order of the arguments also sends NaN to strip 0.
 size_t Obstacles::StripOf(float coordinate) {
-    return size_t(int(std::min(std::max(0.0f, coordinate + kStrips / 2), float(kStrips - 1))));
+    return size_t(int(std::min(std::max(0.0f, coordinate + float(kStrips) / 2), float(kStrips - 1))));
 }
 
 } // namespace kv::Physics

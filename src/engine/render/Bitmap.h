@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,6 +15,17 @@ struct Pixel {
 
     bool operator==(const Pixel&) const = default;
 };
+
+// The nearest of 0..255, counted in half steps: this is on the path of every vertex, and std::lround is a call.
+constexpr uint8_t ToByte(float share) {
+    return uint8_t((int(Clamp01(share) * 510) + 1) / 2);
+}
+
+constexpr Pixel Premultiplied(const Color& color) {
+    const float alpha = Clamp01(color.a);
+    const auto byte = [alpha](float channel) { return ToByte(Clamp01(channel) * alpha); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
 
 // A picture in memory: rows from the top down, alpha not premultiplied.
 struct Bitmap {

@@ -5,9 +5,10 @@ namespace kv {
 namespace {
 
 Pixel Pack(const Color& color, DrawList::Blend blend) {
-    const float alpha = Clamp01(color.a);
-    const auto byte = [&](float channel) { return uint8_t(Clamp01(channel) * alpha * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), blend == DrawList::Blend::Additive ? uint8_t(0) : byte(1)};
+    Pixel pixel = Premultiplied(color);
+    if (blend == DrawList::Blend::Additive)
+        pixel.a = 0;
+    return pixel;
 }
 
 } // namespace

@@ -22,11 +22,6 @@ constexpr float kSmallestSoftCasterPixels = 12;
 constexpr float kShadowRimPixels = 0.3f;
 constexpr float kLowestSun = 0.2f;
 
-Pixel Premultiplied(const Color& color) {
-    const auto byte = [&](float channel) { return uint8_t(Clamp01(channel) * Clamp01(color.a) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
-}
-
 Sphere Placed(const Sphere& sphere, const PlacedMesh& placed) {
     return {placed.item->transform * Vec4(sphere.centre, 1), sphere.radius * placed.scale};
 }

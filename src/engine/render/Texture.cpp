@@ -5,7 +5,7 @@ namespace kv {
 namespace {
 
 // Filtering premultiplied colours leaves no dark fringe around a shape.
-Pixel Premultiplied(Pixel pixel) {
+Pixel TimesAlpha(Pixel pixel) {
     const auto scale = [&](uint8_t channel) { return uint8_t((channel * pixel.a + 127) / 255); };
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
@@ -33,7 +33,7 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
 
     for (int row = 0; row < bitmap.height; ++row)
         std::transform(&bitmap.At(0, row), &bitmap.At(0, row) + bitmap.width, &premultiplied.At(x, y + row),
-                       Premultiplied);
+                       TimesAlpha);
     changed = Union(changed, region);
 }
 

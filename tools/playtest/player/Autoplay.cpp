@@ -7,7 +7,6 @@
 namespace kv::playtest::Player {
 namespace {
 
-constexpr float kGlanceSeconds = 0.25f;
 constexpr float kLongestWaveSeconds = 3600; // defeats included
 
 // Spells are for emergencies: the meteor when zombies stand at the rampart, the heal at a third of the health.

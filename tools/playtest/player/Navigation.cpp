@@ -11,7 +11,6 @@ namespace {
 using State = QvGameMaster::State;
 
 constexpr float kLongestWaySeconds = 180;
-constexpr float kGlanceSeconds = 0.25f;
 constexpr int kQuietGlances = 4; // Some popups and guides come a moment after the lobby.
 
 // What the back key does not close, or closes the wrong way.

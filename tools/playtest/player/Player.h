@@ -5,6 +5,9 @@
 // A sensible player. It reads the game's state, and acts only through touches and the back key.
 namespace kv::playtest::Player {
 
+// How long it lets the game run before it looks again.
+inline constexpr float kGlanceSeconds = 0.25f;
+
 // Taps what `tap NAME` means if that can be pressed now.
 bool TryTap(Session& session, const std::string& name);
 

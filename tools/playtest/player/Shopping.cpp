@@ -12,7 +12,6 @@ namespace {
 
 using Tab = QvGameMaster::INVEN_TAB;
 
-constexpr float kGlanceSeconds = 0.25f;
 constexpr float kPatienceSeconds = 30;
 
 // One purchase, as the taps that make it.

@@ -1,5 +1,7 @@
 #include "engine/render/model/Mesh.h"
 
+#include "engine/render/Bitmap.h"
+
 namespace kv {
 
 namespace {
@@ -19,10 +21,6 @@ constexpr float kLargestOrnament = 0.4f; // of the whole mesh
 bool IsSpeck(const Mesh::Hull& hull, const Mesh& mesh, float pixelsPerUnit) {
     const float limit = pixelsPerUnit < kSwarmPixelsPerUnit ? kSwarmSpeckPixels : kSpeckPixels;
     return hull.bounds.radius < std::min(limit / pixelsPerUnit, mesh.bounds.radius * kLargestOrnament);
-}
-
-uint8_t Byte(float value) {
-    return uint8_t(Clamp01(value) * 255 + 0.5f);
 }
 
 Sphere Enclose(const std::vector<Vec3>& points) {
@@ -139,9 +137,9 @@ void Append(Mesh& mesh, std::vector<uint32_t>& indices, const Surface& surface, 
                 placed[index] = uint32_t(mesh.vertices.size());
                 mesh.vertices.push_back({vertex.position,
                                          vertex.normal,
-                                         {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
-                                         Byte(finish.gloss),
-                                         Byte(finish.glow)});
+                                         {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                                         ToByte(finish.gloss),
+                                         ToByte(finish.glow)});
             }
             indices.push_back(placed[index]);
         }
