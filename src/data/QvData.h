@@ -11,6 +11,7 @@
 namespace kv {
 
 class QvDataConfig;
+class RawImage;
 
 namespace QwSocket {
 struct AdminPromoResponse;
@@ -74,6 +75,15 @@ public:
     // The gold for the fewest ordinary blocks that a normal wave can hold: the measure of rewards.
     int32_t GetRecentStageMinGold(int32_t waveNo) const;
 
+    // The lobby's opening popups and the promotions (live/promotion/Promotions.cpp).
+    void PopupEvent(Ref<RawImage> image, Ref<Node> popup);
+    void PopupNewArrive(Ref<Node> root, const std::vector<Ref<Node>>& popups);
+    void PopupApplink(Ref<RawImage> image, Ref<Node> popup);
+    bool IsValidCrossPopup() const;
+    void PopupCross(Ref<RawImage> image, Ref<Node> popup);
+    void GotoEventPage();
+    void GotoCrossPage();
+    static bool CheckPackageAppIsPresent(const std::string& packageId);
     Task<> SetPromoList(QwSocket::AdminPromoResponse response);
 
     SystemLanguage languageSelected = SystemLanguage::English;

@@ -385,7 +385,53 @@ public:
 
     // ---- Live features ----------------------------------------------------------------------------------------------
 
+    // live/events/EventEntries.cpp
+    void EVENT_EVENT_OPEN(eEVENT event);
+    void EVENT_EVENT_CLOSE(eEVENT event);
+    void TryRefreshKnightDisplay();
+    void ON_CLICK_REGISTER();
+    void ON_CLICK_REGISTER_CLOSE();
+
+    // live/DailyRewardEntries.cpp
+    void StartMissionsAndMail();
+    void ON_CLICK_ATTENDANCE();
+    void ON_CLICK_ATTENDANCE_CLOSE();
+    void ON_CLICK_DAILY_MISSION();
+    void ON_CLICK_DAILY_MISSION_CLOSE();
+    void ON_CLICK_DAILY_MISSION_COMPLETE_POPUP_OPEN();
+    void ON_CLICK_DAILY_MISSION_COMPLETE_POPUP_CLOSE();
+    void CallbackAdsFinishedDailyMission(bool complete);
+    void RequestConfirm_DailyMissionCompleteAdReward();
+    void EVENT_UI_ACTIVATE_NEWMARK_DAILY_MISSION(bool shown);
+    void EVENT_UI_ACTIVATE_NEWMARK_MAIL(bool shown);
+    void EVENT_UI_ACTIVATE_NEWMARK_MISSION_MAIL();
+    void ON_CLICK_MAGIC_BOX_POPUP_OPEN();
+    void ON_CLICK_MAGIC_BOX_POPUP_CLOSE();
+
+    // live/friends/FriendEntries.cpp
     void ON_CLICK_FRIEND_LIST(bool bIngameState);
+    void ON_CLICK_FRIEND_LIST_CLOSE();
+    void ON_CLICK_FRIEND_MYHERO_SET();
+    void ON_CLICK_FRIEND_MYHERO_SET_CLOSE();
+    void ON_CLICK_FRIEND_MYHERO_ABILITY(int knightId);
+    void ON_CLICK_FRIEND_MYHERO_ABILITY_CLOSE();
+    void ON_CLICK_FRIEND_INFO();
+    void ON_CLICK_FRIEND_INFO_CLOSE();
+
+    // live/promotion/Promotions.cpp
+    void ON_CLICK_GOTO_EVENT_PAGE();
+    void ON_CLICK_GOTO_EVENT_PAGE_CLOSE();
+    void ON_CLICK_GOTO_CROSS_PAGE();
+    void ON_CLICK_APP_LINK();
+    void ON_CLICK_APPLINK_NO_POPUP24_01(bool);
+    void ON_CLICK_APPLINK_CLOSE();
+    void ON_CLICK_NEW_ARRIVE_NO_POPUP24_01(bool);
+    void ON_CLICK_NEW_ARRIVE_NO_POPUP24_02(bool);
+    void ON_CLICK_NEW_ARRIVE_NO_POPUP24_03(bool);
+    void ON_CLICK_NEW_ARRIVE_CLOSE01();
+    void ON_CLICK_NEW_ARRIVE_CLOSE02();
+    void ON_CLICK_NEW_ARRIVE_CLOSE03();
+    Routine CoroutineEventPagePopup();
 
     // ---- Settings, accounts and system dialogs ----------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "engine/core/ScopeExit.h"
 #include "engine/storage/Preferences.h"
 #include "framework/JxEventListener.h"
+#include "live/treasure/MagicBoxMgr.h"
 #include "platform/services/JxGPGS.h"
 #include "sdk/Device.h"
 
@@ -78,6 +79,8 @@ Task<> QvApplication::Resume() {
     const ScopeExit finished([this] { resume_processing = false; });
     if (QvGameMaster::Static)
         co_await QvGameMaster::Static->ResumeAsync();
+    if (MagicBoxMgr::Static)
+        co_await MagicBoxMgr::Static->ResumeAsync();
 }
 
 void QvApplication::BackupToCloud() {

@@ -10,6 +10,7 @@ class Node;
 class RawImage;
 class Text;
 class Toggle;
+enum class eEVENT : int32_t;
 
 struct EventReferences {
     Ref<Node> canvasEvent_SALE_GEM, canvasEvent_SALE_HERO;

@@ -84,10 +84,12 @@ Routine ServerConfirmMgr::CoRequestServerConfirm(ItemActionType actionType, std:
 
 void ServerConfirmMgr::ReceiveUpdateItem(const QwSocket::UserItemActionResponse& response) {
     DisplayLog(response.action, response.items, false);
-    if (response.success)
+    if (response.success) {
         JxEventListener::Broadcast("EVENT_RECEIVE_SERVER_CONFIRM", response.action, response.items);
-    else
-        LogMgr::Instance()->LogError("[ServerConfirmMgr] Response False " + EnumName(response.action));
+        return;
+    }
+    LogMgr::Instance()->LogError("[ServerConfirmMgr] Response False " + EnumName(response.action));
+    onRefused(response.action);
 }
 
 void ServerConfirmMgr::BackUpPrincessInfo() {

@@ -45,6 +45,8 @@ public:
 
     static void DisplayLog(ItemActionType actionType, const std::vector<UserItem>& userItemList, bool bRequest);
 
+    Signal<ItemActionType> onRefused; // for callers that keep a claim open until its echo
+
     Ref<QvServer> m_server;
     PrincessInfo princessBackUp;
     int32_t StageClearRewardGem = 0;

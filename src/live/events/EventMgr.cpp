@@ -1,6 +1,10 @@
 #include "live/events/EventMgr.h"
 
+#include "data/GameSaveData.h"
+#include "data/QvData.h"
 #include "data/QvInven.h"
+#include "framework/QvApplication.h"
+#include "platform/QvNetManager.h"
 #include "engine/text/Format.h"
 #include "engine/time/Calendar.h"
 #include "framework/JxEventListener.h"
@@ -12,6 +16,8 @@ namespace {
 
 constexpr int32_t kEveryCountry = 0;
 constexpr int32_t kAllButListedCountries = -1;
+constexpr int32_t kAllLevelsText = 10290;
+constexpr std::string_view kTermPattern = "MM-dd HH:mm";
 
 enum class Standing { Open, Coming, Gone };
 
@@ -27,6 +33,14 @@ Standing StandingOf(const EventContainer& window) {
     if (EventMgr::IsEventTimeAllowed(window.StartTime, window.EndTime))
         return Standing::Open;
     return Calendar::Now() > window.StartTime ? Standing::Gone : Standing::Coming;
+}
+
+bool AppliesNow(const EventContainer& window) {
+    return StandingOf(window) == Standing::Open;
+}
+
+bool IsRunning(const EventContainer& window) {
+    return EventMgr::IsEventTimeAllowed(window.StartTime, window.EndTime);
 }
 
 // Whether one of the windows is open. Those in front of it that are gone are dropped.
@@ -48,6 +62,11 @@ EventContainer::EventContainer(const QwSocket::AdminEvent& event)
     : idx(event.idx), StartTime(JxUtil::GetLocalTimeFromKoreanTime(event.start_date)),
       EndTime(JxUtil::GetLocalTimeFromKoreanTime(event.end_date)), LevelMin(event.level_min), LevelMax(event.level_max),
       ConditionFlag(event.condition), TargetContries(event.country) {}
+
+EventContainer::EventContainer(uint64_t idx, DateTime start, DateTime end, int32_t levelMin, int32_t levelMax,
+                               int32_t flag, std::string countries)
+    : idx(idx), StartTime(start), EndTime(end), LevelMin(levelMin), LevelMax(levelMax), ConditionFlag(flag),
+      TargetContries(std::move(countries)) {}
 
 Ref<EventMgr> EventMgr::Instance() {
     static Ref<EventMgr> instance;
@@ -84,6 +103,16 @@ void EventMgr::AddEventData(eEVENT event, EventContainer window) {
     m_dicEventContainer[event].push_back(std::move(window));
 }
 
+void EventMgr::RemoveEventData(eEVENT event, const EventContainer& window) {
+    const auto listed = m_dicEventContainer.find(event);
+    if (listed == m_dicEventContainer.end())
+        return;
+    if (const auto found = std::ranges::find(listed->second, window); found != listed->second.end())
+        listed->second.erase(found);
+    if (listed->second.empty())
+        m_dicEventContainer.erase(listed);
+}
+
 bool EventMgr::IsEventOpen(eEVENT event) {
     bool open = false;
     if (const auto listed = m_dicEventContainer.find(event); listed != m_dicEventContainer.end()) {
@@ -106,6 +135,70 @@ void EventMgr::Announce(eEVENT event, bool open) {
     else
         std::erase(m_listOpenEvent, event);
     JxEventListener::Broadcast(open ? "EVENT_EVENT_OPEN" : "EVENT_EVENT_CLOSE", event);
+}
+
+void EventMgr::StartCheckStatus() {
+    RestartRoutine(&EventMgr::Poll);
+}
+
+Routine EventMgr::Poll() {
+    for (int32_t kind = 0;; kind = (kind + 1) % int32_t(eEVENT::END)) {
+        co_await RealSeconds(1);
+        Guard([&] { IsEventOpen(eEVENT(kind)); }); // A listener's fault must not end the poll.
+    }
+}
+
+const EventContainer* EventMgr::FirstWindow(eEVENT event, bool (*matches)(const EventContainer&)) const {
+    const auto listed = m_dicEventContainer.find(event);
+    if (listed == m_dicEventContainer.end())
+        return nullptr;
+    const auto found = std::ranges::find_if(listed->second, matches);
+    return found == listed->second.end() ? nullptr : &*found;
+}
+
+bool EventMgr::IsShowEventPopup(eEVENT event) const {
+    const auto isAdvertised = [](const EventContainer& window) {
+        return IsRunning(window) && StandingOf(window) != Standing::Gone;
+    };
+    return FirstWindow(event, isAdvertised) != nullptr;
+}
+
+DateTime EventMgr::GetStartTime(eEVENT event) const {
+    const EventContainer* window = FirstWindow(event, AppliesNow);
+    return window ? window->StartTime : DateTime::Min();
+}
+
+DateTime EventMgr::GetEndTime(eEVENT event) const {
+    const EventContainer* window = FirstWindow(event, AppliesNow);
+    return window ? window->EndTime : DateTime::Min();
+}
+
+std::string EventMgr::GetDisplayTime_1(eEVENT event) const {
+    const EventContainer* window = FirstWindow(event, IsRunning);
+    return window ? window->StartTime.ToString(kTermPattern) + " ~ " + window->EndTime.ToString(kTermPattern) : "";
+}
+
+std::string EventMgr::GetDisplayTime_2(eEVENT event) const {
+    const EventContainer* limited = FirstWindow(event, [](const EventContainer& window) {
+        return IsRunning(window) && window.LevelMin != 0 && window.LevelMax != 0;
+    });
+    return limited ? Format("LV. {0} ~ {1}", limited->LevelMin, limited->LevelMax)
+                   : QvData::Static->GetString(kAllLevelsText);
+}
+
+bool EventMgr::IsDoubleEvent(eEVENT event) {
+    return event == eEVENT::EXP_DOUBLE || event == eEVENT::GEM_DOUBLE || event == eEVENT::GOLD_DOUBLE;
+}
+
+bool EventMgr::IsShowRegister() {
+    if (!QvNetManager::Static || QvNetManager::GetStringLastLoginPlatformType() != QwSocket::PLATFORM_TYPE::GUEST)
+        return false;
+    int32_t& offered = QvApplication::Static->saveData->origin.guideRegister;
+    if (offered != 0)
+        return false;
+    offered = 1;
+    QvApplication::Static->Save();
+    return true;
 }
 
 bool EventMgr::CheckCountryCondition(int32_t iFlag, const std::string& strTargetContries) {
@@ -150,6 +243,15 @@ void EventMgr::SetAttendRewardList(const QwSocket::AdminAttendResponse& response
 
 void EventMgr::AddAttendanceData(int32_t day, const AttendanceRewardInfo& info) {
     dicAttendanceReward.emplace(day, info);
+}
+
+bool EventMgr::HaveAttendReward() const {
+    return std::ssize(dicAttendanceReward) >= kAttendanceDays;
+}
+
+const AttendanceRewardInfo* EventMgr::GetAttendanceRewardInfo(int32_t day) const {
+    const auto found = dicAttendanceReward.find(day);
+    return found == dicAttendanceReward.end() ? nullptr : &found->second;
 }
 
 } // namespace kv

@@ -171,7 +171,7 @@ struct UserMission {
 };
 
 struct ResultMissionResponse : Envelope {
-    UserMission mission;
+    std::optional<UserMission> mission;
 };
 
 // The mailbox

@@ -1,0 +1,26 @@
+#include "live/GameDay.h"
+
+#include "engine/time/Calendar.h"
+
+namespace kv::GameDay {
+namespace {
+
+DateTime NextChangeUtc() {
+    const DateTime now = Calendar::UtcNow();
+    const DateTime today = now.Date() + TimeSpan::FromHours(15);
+    return now < today ? today : today + TimeSpan::FromDays(1);
+}
+
+} // namespace
+
+TimeSpan TimeLeft() {
+    return NextChangeUtc() - Calendar::UtcNow();
+}
+
+// The coming instant is converted, and no fixed one, because the zone's offset changes with summer time.
+std::vector<FormatArg> NextChangeOnTheClock() {
+    const DateTime local = Calendar::ToLocal(NextChangeUtc());
+    return {local.ToString("HH"), local.ToString("mm")};
+}
+
+} // namespace kv::GameDay

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "server/protocol/Records.h"
+
+namespace kv {
+
+class MailSlot;
+class Text;
+
+// The list of the gifts that the server keeps for the player. A claimed one is granted by the reward queue.
+class MailMgr : public Component {
+    DECLARE_COMPONENT(MailMgr, Component);
+
+public:
+    static constexpr size_t MaxSlotCount = 300;
+
+    void Initialize();
+    void OnTabOpened();
+    Task<> ResumeAsync();
+
+    void EVENT_NET_RECEIVE_INBOX_LIST(const QwSocket::UserInboxListResponse& answer);
+    void EVENT_NET_RECEIVE_INBOX_ITEM(const QwSocket::UserInboxResponse& answer);
+    void EVENT_RECEIVE_SERVER_CONFIRM(ItemActionType action, const std::vector<UserItem>& items);
+    void EVENT_GO_BACK_TO_TITLE() { DeleteAllSlots(); }
+
+    void InsertSlot(size_t iPostindex);
+    void DeleteSlot(uint64_t idx);
+    void DeleteAllSlots();
+
+private:
+    void OnEnable() override;
+    void RequestList();
+    void NoticeNewMail();
+    void Redraw();
+    Ref<MailSlot> MakeHiddenRow(size_t iPostindex);
+
+    Ref<Node> mailContents, mailTemplate;
+    Ref<Text> m_textNoMoreMail;
+
+    std::vector<QwSocket::UserInbox> m_listPost; // newest first
+    std::vector<Ref<MailSlot>> m_listSlots;
+    uint64_t ulCurBiggestIdx = 0;
+    uint64_t ulSavedBiggestIdx = 0; // the newest mail that the player has seen
+};
+
+} // namespace kv
