@@ -149,6 +149,7 @@ void QvGameMaster::OnStart() {
     JxObjectPool::Static->Clear();
     CreatePermissionCheck();
     StopButtonFlourishes();
+    StartMissionsAndMail();
     if (QvNetManager::Static)
         QvNetManager::Static->GetSocialBorrow();
 }

@@ -55,6 +55,9 @@ Routine QvGameMaster::PREFARE_STATE() {
     bottomRoot->SetLocalPosition({0, QvConfig::Static->startUIIdlePositionBottom, 0});
     StartRoutine(&QvGameMaster::CoroutineAddGoldEffect);
 
+    QvData::Static->PopupEvent(rawImagePopup, eventPopupRoot);
+    QvData::Static->PopupNewArrive(rootArrivePopup, arrayArrivePopup);
+    QvData::Static->PopupApplink(imageApplinkPopup, rootApplinkPopup);
     co_await While([this] { return IsPromotionShown(*this); });
 
     Camera::Main()->SetEnabled(true);

@@ -1,14 +1,14 @@
 // The director's side of the timed events, and the prompt that asks a guest to link an account.
 
 #include "director/QvGameMaster.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/Widgets.h"
 #include "live/Panels.h"
 #include "live/events/EventMgr.h"
 
 namespace kv {
 
 COMPONENT_SECTION(QvGameMaster, Events, FIELD(canvasEvent_SALE_GEM), FIELD(canvasEvent_SALE_HERO),
-                  FIELD(canvasEvent_EXP_DOUBLE), FIELD(canvasEvent_GEM_DOUBLE), FIELD(canvasEvent_GOLD_DOUBLE),
+                  FIELD(canvasEvent_EXP_DOUBLE), FIELD(canvasEvent_GEM_DOUBLE), FIELD(canvasEvent_GOLD_DOUBLE), FIELD(m_objBubble_SaleHero), FIELD(m_textSaleHeroRatio),
                   METHOD(EVENT_EVENT_OPEN), METHOD(EVENT_EVENT_CLOSE), METHOD(ON_CLICK_REGISTER),
                   METHOD(ON_CLICK_REGISTER_CLOSE))
 

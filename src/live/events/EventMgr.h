@@ -76,8 +76,6 @@ public:
 
     static bool IsDoubleEvent(eEVENT event);
     static bool IsShowRegister(); // true once per local save, for a guest
-    DateTime GetStartTime(eEVENT event) const;
-    DateTime GetEndTime(eEVENT event) const;
 
     static bool CheckCountryCondition(int32_t iFlag, const std::string& strTargetContries);
     static bool IsLevelExceeded(int32_t iLevelMin, int32_t iLevelMax);

@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "live/friends/Champion.h"
 #include "live/rewards/Goods.h"
+#include "shop/heroes/SkillLines.h"
 
 namespace kv {
 namespace {
@@ -22,6 +23,7 @@ COMPONENT(FriendMyHeroAbilityDesc, FIELD(textKnightSpecialDetailName), FIELD(tex
 void FriendMyHeroAbilityDesc::ON_CLICK_KNIGHT_SPECIAL_DETAIL(int knightId) {
     const int32_t level = QvInven::Static->GetWeaponLevel(knightId);
     ShowSkills(knightId, level);
+    SkillLines::ShowBelow(node, knightId);
     Champion::Hero(knightId, 0).ShowIn(imageKnightSpecialDetail, textKnightSpecialDetailPower,
                                        textKnightSpecialDetailName);
 

@@ -18,7 +18,7 @@ using namespace RewardTexts;
 std::string DescribeKnight(int32_t id) {
     const QvData& data = *QvData::Static;
     const int32_t name = data.GetBullet().GetName(id);
-    return Format("{0} {1} {2}", data.GetString(kPower), data.GetAmmo().GetPower(id),
+    return Format("{0} {1} {2}", Trim(data.GetString(kPower)), data.GetAmmo().GetPower(id),
                   data.GetString(name == -1 ? kKnight : name));
 }
 
