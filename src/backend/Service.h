@@ -47,6 +47,7 @@ public:
     void EditConfig(const std::function<void(Config&)>& edit);
     void EditPlayer(int64_t account, const std::function<void(Player&)>& edit);
     void SetHolding(int64_t account, const Row& holding);
+    void ForgoAttendance(int64_t account); // today counts as rewarded, and pays nothing
     Player GetPlayer(int64_t account);
     std::vector<Row> GetHoldings(int64_t account);
 

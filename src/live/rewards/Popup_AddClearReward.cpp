@@ -38,17 +38,17 @@ void Popup_AddClearReward::ShowGoods(int waveNum) {
     m_imageKnight->node->SetActive(kind == BULLET);
     if (kind == GOLD) {
         const int64_t gold = int64_t{data.GetRecentStageMinGold(waveNum)} * multiple;
-        Describe(kGold, QvGameMaster::SetDigitWithScaling(gold), received);
+        ShowTexts(kGold, QvGameMaster::SetDigitWithScaling(gold), received);
     } else if (kind == GEM) {
-        Describe(kGems, std::to_string(data.GetWaveReward(waveNum) * multiple), received);
+        ShowTexts(kGems, std::to_string(data.GetWaveReward(waveNum) * multiple), received);
     } else if (kind == BULLET) {
         const int32_t knight = Goods::StrongestKnight();
         m_imageKnight->sprite = Goods::IconOfKnight(knight);
-        Describe(kPower, std::to_string(data.GetAmmo().GetPower(knight)), data.GetString(kKnight) + received);
+        ShowTexts(kPower, std::to_string(data.GetAmmo().GetPower(knight)), data.GetString(kKnight) + received);
     }
 }
 
-void Popup_AddClearReward::Describe(int32_t kindText, const std::string& count, const std::string& get) {
+void Popup_AddClearReward::ShowTexts(int32_t kindText, const std::string& count, const std::string& get) {
     m_textRewardType->SetText(QvData::Static->GetString(kindText));
     m_textCount->SetText(count);
     m_textGet->SetText(get);

@@ -22,7 +22,7 @@ public:
 
 private:
     void ShowGoods(int waveNum);
-    void Describe(int32_t kindText, const std::string& count, const std::string& get);
+    void ShowTexts(int32_t kindText, const std::string& count, const std::string& get);
 
     Ref<Node> m_objGold, m_objGem;
     Ref<Image> m_imageKnight;

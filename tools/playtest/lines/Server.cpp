@@ -156,6 +156,7 @@ void Account(Session& session, Words& words) {
         if (holdings.empty())
             service.EditPlayer(account, [&](backend::Player& player) { SetInRecord(player, pair[0], pair[1]); });
     } while (!words.IsEmpty());
+    service.ForgoAttendance(account); // The day's gift would come on top of the amounts just set.
     session.Relaunch();
 }
 
