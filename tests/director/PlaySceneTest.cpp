@@ -2,8 +2,10 @@
 
 #include "battle/grid/QvEnemyForce.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "framework/JxEventListener.h"
 #include "framework/QvApplication.h"
+#include "framework/QvSceneManager.h"
 
 namespace kv {
 
@@ -27,6 +29,7 @@ COMPONENT(EchoRecorder, METHOD(EVENT_RECEIVE_SERVER_CONFIRM))
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+constexpr int kMostOpeningPopups = 8;
 
 void FailOnError(Log::Level level, std::string_view line) {
     if (level == Log::Level::Error)
@@ -41,13 +44,23 @@ PlaySceneTest::PlaySceneTest() : outerSink(Log::Redirect(FailOnError)) {
         throw std::runtime_error("the lobby did not come up");
     director = QvGameMaster::Static;
     inven = QvInven::Static;
-    director->canvasAttendance->Hide();
+    CloseOpeningPopups();
     Node::Create("echoes")->Add<EchoRecorder>();
 }
 
 PlaySceneTest::~PlaySceneTest() {
     app.reset();
     Log::Redirect(outerSink);
+}
+
+void PlaySceneTest::CloseOpeningPopups() {
+    RunUntil([] { return Http::InFlight() == 0; });
+    for (int presses = 0; presses < kMostOpeningPopups && QvSceneManager::Static->PopupCount() > 0; ++presses) {
+        Input::FeedKey(Key::Back, true);
+        Frame();
+        Input::FeedKey(Key::Back, false);
+        Wait(0.2f);
+    }
 }
 
 void PlaySceneTest::Frame() {

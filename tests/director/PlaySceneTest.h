@@ -17,6 +17,7 @@ protected:
     PlaySceneTest();
     ~PlaySceneTest() override;
 
+    void CloseOpeningPopups();
     void Frame();
     void Wait(float seconds);
     bool RunUntil(const std::function<bool()>& condition, float seconds = 30); // false when the time ran out
