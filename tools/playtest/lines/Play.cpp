@@ -8,6 +8,8 @@ namespace kv::playtest {
 namespace {
 
 constexpr float kLongestTurnSeconds = 60;
+constexpr float kLongestWinSeconds = 600;
+constexpr float kGlanceSeconds = 0.25f;
 
 void Aim(Session& session, Words& words) {
     const float degrees = words.Number();
@@ -34,6 +36,18 @@ void Fight(Session& session, Words& words) {
     }
 }
 
+void Win(Session& session, Words&) {
+    const double deadline = Time::PreciseReal() + kLongestWinSeconds;
+    while (!QvGameMaster::Static->clearRoot->IsActive()) {
+        if (Time::PreciseReal() > deadline)
+            Fail("the wave was not cleared");
+        if (Player::CanFire())
+            Player::Fire(session, Player::BestAngle());
+        else if (!Player::Dismiss(session))
+            session.Wait(kGlanceSeconds);
+    }
+}
+
 const Lines lines{
     {"lobby", "waits for the lobby, or leaves the battle for it, and closes the popups in front of it",
      [](Session& session, Words&) { Player::GoToLobby(session); }},
@@ -41,6 +55,7 @@ const Lines lines{
      [](Session& session, Words&) { Player::GoToTurn(session); }},
     {"aim DEGREES", "waits for the player's turn, and fires a volley at that angle; 0 is straight ahead", Aim},
     {"fight PROBE VALUE [SECONDS]", "fires well-aimed volleys until the probe has that value", Fight},
+    {"win", "fires, and closes what comes up, until the clear screen shows", Win},
     {"surrender", "fires no more, and closes what comes up, until the princess has fallen",
      [](Session& session, Words&) { Player::Surrender(session); }},
     {"autoplay WAVE", "plays and shops like a sensible player until that wave is cleared, then returns to the lobby",
