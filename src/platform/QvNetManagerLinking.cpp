@@ -2,6 +2,7 @@
 
 #include "framework/JxEventListener.h"
 #include "framework/popups/PopupKinds.h"
+#include "live/rewards/RewardPopupMgr.h"
 #include "platform/services/FacebookMgr.h"
 #include "platform/services/JxGPGS.h"
 #include "server/QvServer.h"
@@ -41,6 +42,7 @@ const LinkablePlatform& PlatformOf(const std::string& code) {
 
 // The popup only shows the gems. The confirmation's echo grants them.
 void RewardSocialLink() {
+    RewardPopupMgr::Static->ShowRewardPopup(false, eREWARD_TYPE::GEM, kSocialLinkGems, 0, 0, 0);
     if (ServerConfirmMgr::Static)
         ServerConfirmMgr::Static->RequestServerConfirm(ItemActionType::FACEBOOK_FIRST_LOGIN,
                                                        UserItem::Amount(ItemType::GEM, kSocialLinkGems));

@@ -1,5 +1,6 @@
 #include "data/QvCloudData.h"
 #include "data/QvData.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Widgets.h"
 #include "live/promotion/QvDataConfig.h"
 #include "platform/PhoneTest.h"
@@ -28,6 +29,21 @@ TEST_F(Dialogs, APauseGivesBackAFastClockButNeverAStoppedOne) {
         director->pauseRoot->Hide();
         EXPECT_EQ(Time::Scale(), after);
     }
+}
+
+TEST_F(Dialogs, TheExitPromptShowsAPromotionOnlyWhileOnline) {
+    QvDataConfig& config = QvData::Static->GetConfig();
+    config.isActiveCross = true;
+    config.textureCross = std::make_shared<Texture>(2, 2);
+    director->EVENT_UI_EXIT();
+    EXPECT_TRUE(director->exitRootWithCross->IsActive());
+    EXPECT_EQ(director->rawImageCrossPopup->texture, config.textureCross);
+    director->EVENT_UI_EXIT();
+    EXPECT_FALSE(director->IsEnableExitPopup());
+
+    SetOutcome(Service::Internet, Outcome::Fail);
+    director->EVENT_UI_EXIT();
+    EXPECT_TRUE(director->exitRoot->IsActive());
 }
 
 TEST_F(Dialogs, SupportsCompensationIsOfferedToItsPlayerOnce) {

@@ -22,7 +22,10 @@ void QvGameMaster::EnableExitPopup(bool inEnable) {
     exitRootWithCross->Hide();
     if (!inEnable)
         return;
-    exitRoot->Show();
+    if (QvData::Static->IsValidCrossPopup())
+        QvData::Static->PopupCross(rawImageCrossPopup, exitRootWithCross);
+    else
+        exitRoot->Show();
 }
 
 void QvGameMaster::ON_CLICK_EXIT_CONFIRM() {

@@ -8,6 +8,7 @@
 #include "framework/QvApplication.h"
 #include "framework/QvSceneManager.h"
 #include "framework/localization/QvUITextFromTable.h"
+#include "live/mail/MailMgr.h"
 #include "platform/QvNetManager.h"
 #include "platform/dialogs/ShareGame.h"
 
@@ -76,6 +77,8 @@ Task<> QvGameMaster::ResumeAsync() {
         const UserItem gems = UserItem::Amount(ItemType::GEM, QvConfig::Static->reviewRewardGem);
         co_await QvNetManager::Static->RequestServerConfirmAsync({ItemActionType::REVIEW_REWARD, {gems}});
     }
+    if (const Ref<MailMgr> mailbox = canvasDailyMission->Get<MailMgr>())
+        co_await mailbox->ResumeAsync();
 }
 
 void QvGameMaster::ON_CLICK_SHARE() {
