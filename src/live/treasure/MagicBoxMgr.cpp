@@ -184,8 +184,10 @@ Routine MagicBoxMgr::CoroutineOpenPopup() {
     LockInput(false);
 }
 
+// During a battle the box must stay away: only from there does it come back with its collider.
 void MagicBoxMgr::OnClick_CloseMagicBoxPopup() {
-    RestartRoutine(&MagicBoxMgr::CoroutineBoxAnim, eBOX_STATE::close, 0.0f);
+    if (m_eBoxState != eBOX_STATE::game_start)
+        RestartRoutine(&MagicBoxMgr::CoroutineBoxAnim, eBOX_STATE::close, 0.0f);
 }
 
 Routine MagicBoxMgr::CoroutineBoxIdleAnim() {
