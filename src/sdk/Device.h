@@ -11,7 +11,6 @@ namespace kv::sdk::Device {
 std::string Model();
 std::string OperatingSystem();
 std::string UniqueId();
-int ProcessorCount();
 
 SystemLanguage Language();
 std::string CountryCode(); // "KR"; empty when unknown

@@ -22,12 +22,10 @@ public:
 
     // A kinematic body reads zero and ignores writes. A write wakes a sleeping one.
     const Vec3& Velocity() const { return velocity; }
-    const Vec3& AngularVelocity() const { return angularVelocity; } // radians a second
     void SetVelocity(const Vec3& value);
-    void SetAngularVelocity(const Vec3& value);
+    void SetAngularVelocity(const Vec3& value); // radians a second
 
     // A kinematic body stays where its node is put, and is an obstacle to others.
-    bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool value);
 
     void Sleep(); // comes to rest, and hangs there until it is woken

@@ -21,15 +21,7 @@ void DrawList::Clear() {
     blend = Blend::Normal;
 }
 
-void DrawList::AddTriangle(const Texture* texture, const std::array<Vertex, 3>& corners) {
-    AddFan(texture, corners);
-}
-
 void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
-    AddFan(texture, corners);
-}
-
-void DrawList::AddFan(const Texture* texture, std::span<const Vertex> corners) {
     if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip)
         batches.push_back({texture, clip, uint32_t(indices.size())});
 

@@ -38,7 +38,6 @@ public:
     void SetClip(const std::optional<Clip>& value) { clip = value; }
     void SetBlend(Blend value) { blend = value; }
 
-    void AddTriangle(const Texture* texture, const std::array<Vertex, 3>& corners);
     void AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners); // in order around it
 
 private:
@@ -56,8 +55,6 @@ private:
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
     };
-
-    void AddFan(const Texture* texture, std::span<const Vertex> corners);
 
     std::vector<PackedVertex> vertices;
     std::vector<uint32_t> indices;

@@ -165,6 +165,14 @@ bool RegisterMembers() {
 template <class Pointer>
 concept InheritedHook = std::is_same_v<Pointer, void (Component::*)()>;
 
+// A hook that cannot be named from here is a private override.
+template <class T>
+concept InheritsStep = InheritedHook<decltype(&T::OnStep)>;
+template <class T>
+concept InheritsFrame = InheritedHook<decltype(&T::OnFrame)>;
+template <class T>
+concept InheritsLateFrame = InheritedHook<decltype(&T::OnLateFrame)>;
+
 } // namespace detail
 
 template <class T>
@@ -172,13 +180,8 @@ ClassInfo ClassInfo::Describe(std::string name) {
     ClassInfo info(std::move(name), &T::Base::StaticClass());
     if constexpr (!std::is_abstract_v<T>)
         info.factory = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-    // A hook that cannot be named from here is a private override.
-    info.overridesHook = {!requires {requires detail::InheritedHook<decltype(&T::OnStep)>;
-}
-, !requires { requires detail::InheritedHook<decltype(&T::OnFrame)>; },
-    !requires { requires detail::InheritedHook<decltype(&T::OnLateFrame)>; }
-}; // namespace kv
-return info;
+    info.overridesHook = {!detail::InheritsStep<T>, !detail::InheritsFrame<T>, !detail::InheritsLateFrame<T>};
+    return info;
 }
 
 } // namespace kv

@@ -1,7 +1,6 @@
 #include "engine/scene/Node.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/routines/Task.h"
 #include "engine/scene/ClassTable.h"
 #include "engine/scene/World.h"
 
@@ -9,12 +8,6 @@ namespace kv {
 namespace {
 
 uint64_t hierarchyVersion = 0;
-
-Task<> DestroyLater(Ref<Node> node, float gameSeconds) {
-    co_await Seconds(gameSeconds);
-    if (node)
-        node->Destroy();
-}
 
 Vec3 DivideSafely(const Vec3& value, const Vec3& divisor) {
     Vec3 quotient = value;
@@ -43,15 +36,6 @@ Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
 
 void Node::Destroy() {
     Engine::Get<World>().Doom(*this);
-}
-
-void Node::DestroyAfter(float gameSeconds) {
-    DestroyLater(this, gameSeconds);
-}
-
-void Node::DestroyChildren() {
-    for (const auto& child : children)
-        child->Destroy();
 }
 
 void Node::KeepAcrossScenes() {
@@ -229,7 +213,6 @@ const Mat4& Node::WorldMatrix() const {
         local[3] = Vec4(localPosition, 1);
         worldMatrix = parent && parent->parent ? parent->WorldMatrix() * local : local;
         worldIsStale = false;
-        ++transformVersion;
     }
     return worldMatrix;
 }
@@ -243,11 +226,6 @@ Vec3 Node::ToLocal(const Vec3& worldPoint) const {
     if (!parent)
         return worldPoint;
     return DivideSafely(glm::conjugate(localRotation) * (parent->ToLocal(worldPoint) - localPosition), localScale);
-}
-
-uint32_t Node::TransformVersion() const {
-    WorldMatrix();
-    return transformVersion;
 }
 
 uint64_t Node::HierarchyVersion() {

@@ -27,8 +27,6 @@ public:
 
     // At the end of the frame, with everything below it.
     void Destroy();
-    void DestroyAfter(float gameSeconds);
-    void DestroyChildren();
 
     // Makes this node a root that survives scene loads.
     void KeepAcrossScenes();
@@ -53,7 +51,6 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index); // clamped
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
 
     // Each name of "a/b" is looked for at any depth below the one before, hidden nodes included, nearest first.
     Ref<Node> Find(std::string_view path) const;
@@ -119,7 +116,6 @@ public:
     // For the engine's systems. The lists must not be walked across a call into game code.
     const std::vector<std::unique_ptr<Node>>& OwnedChildren() const { return children; }
     const std::vector<std::unique_ptr<Component>>& OwnedComponents() const { return components; }
-    uint32_t TransformVersion() const;  // changes whenever the world placement was written
     static uint64_t HierarchyVersion(); // changes whenever any node is shown, hidden, moved in the tree or destroyed
 
     std::string name;
@@ -157,7 +153,6 @@ private:
     Vec3 localScale = kOne;
     mutable Mat4 worldMatrix{1};
     mutable bool worldIsStale = true;
-    mutable uint32_t transformVersion = 0;
 };
 
 } // namespace kv

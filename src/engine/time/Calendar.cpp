@@ -51,10 +51,6 @@ DateTime ToLocal(DateTime utc) {
     return utc + OffsetAt(utc);
 }
 
-DateTime ToUtc(DateTime local) {
-    return local - OffsetAt(local - OffsetAt(local));
-}
-
 std::string ZoneName() {
     const TimeSpan offset = OffsetAt(UtcNow());
     const char sign = offset.ticks < 0 ? '-' : '+';

@@ -12,7 +12,6 @@ DateTime Now();   // local
 DateTime Today(); // the last local midnight
 
 DateTime ToLocal(DateTime utc);
-DateTime ToUtc(DateTime local);
 std::string ZoneName(); // "UTC+01:00"
 
 // From here on the clock advances with the engine's real time, not with the system's.

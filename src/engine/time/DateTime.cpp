@@ -127,10 +127,6 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     *this = FromUnixSeconds(((days * 24 + hour) * 60 + minute) * 60 + second);
 }
 
-DateTime DateTime::Max() {
-    return FromTicks(kMaxTicks);
-}
-
 DateTime DateTime::FromTicks(int64_t ticks) {
     DateTime time;
     time.ticks = std::clamp<int64_t>(ticks, 0, kMaxTicks);

@@ -26,9 +26,6 @@ struct TimeSpan {
     int32_t Minutes() const { return int32_t(ticks / kTicksPerMinute % 60); }
     int32_t Seconds() const { return int32_t(ticks / kTicksPerSecond % 60); }
 
-    double TotalDays() const { return double(ticks) / kTicksPerDay; }
-    double TotalHours() const { return double(ticks) / kTicksPerHour; }
-    double TotalMinutes() const { return double(ticks) / kTicksPerMinute; }
     double TotalSeconds() const { return double(ticks) / kTicksPerSecond; }
 
     constexpr TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
@@ -47,7 +44,6 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     static DateTime Min() { return {}; }
-    static DateTime Max();
     static DateTime FromTicks(int64_t ticks);
     static DateTime FromUnixSeconds(int64_t seconds);
 

@@ -32,10 +32,6 @@ float UnscaledDelta() {
     return clocks().unscaledDelta;
 }
 
-float Now() {
-    return float(clocks().now);
-}
-
 float Real() {
     return float(clocks().real);
 }

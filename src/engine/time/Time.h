@@ -10,9 +10,8 @@ inline constexpr float kLongestFrame = 0.1f; // a longer frame counts as this mu
 
 float Delta();         // game time of this frame; kStep inside a physics step
 float UnscaledDelta(); // the same before the time scale
-float Now();           // game time since start-up
 float Real();          // real time since start-up
-double PreciseNow();
+double PreciseNow();   // game time since start-up
 double PreciseReal();
 int64_t FrameCount();
 

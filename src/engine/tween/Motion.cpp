@@ -35,16 +35,14 @@ void Scale(Node& node, const MotionArgs& args, const Vec3& from, const Vec3& to)
     apply(node, 0);
 }
 
-// `ends` gives the colours from and to which something of the given colour goes. A fade writes the alpha alone.
-void Tint(Node& node, const MotionArgs& args, bool alphaOnly, auto ends) {
-    std::vector<std::tuple<Paint, Color, Color>> paints;
+// `ends` gives the alphas from and to which something of the given alpha goes.
+void Fade(Node& node, const MotionArgs& args, auto ends) {
+    std::vector<std::tuple<Paint, float, float>> paints;
     for (const Paint& paint : Paint::AllUnder(node))
-        paints.push_back(std::tuple_cat(std::tuple(paint), ends(paint.GetColor())));
-    const auto apply = [paints, alphaOnly](Node&, float t) {
-        for (const auto& [paint, from, to] : paints) {
-            const Color color = Mix(from, to, t);
-            paint.SetColor(alphaOnly ? paint.GetColor().WithAlpha(color.a) : color);
-        }
+        paints.push_back(std::tuple_cat(std::tuple(paint), ends(paint.Alpha())));
+    const auto apply = [paints](Node&, float t) {
+        for (const auto& [paint, from, to] : paints)
+            paint.SetAlpha(Mix(from, to, t));
     };
     Begin(node, {.kind = Kind::Fade, .args = args, .defaultEase = Ease::Linear, .apply = apply});
     apply(node, 0);
@@ -104,16 +102,6 @@ void Motion::ScaleFrom(Ref<Node> node, const MotionArgs& args) {
     Scale(*node, args, WithAxes(args.scale.value_or(present), args), present);
 }
 
-void Motion::RotateTo(Ref<Node> node, const MotionArgs& args) {
-    const bool local = args.local.value_or(false);
-    const Quat from = local ? node->LocalRotation() : node->Rotation();
-    const Quat to = Euler(WithAxes(args.rotation.value_or(EulerAngles(from)), args));
-    const auto apply = [from, to, local](Node& target, float t) {
-        (target.*(local ? &Node::SetLocalRotation : &Node::SetRotation))(Slerp(from, to, t));
-    };
-    Begin(*node, {.kind = Kind::Turn, .args = args, .apply = apply});
-}
-
 void Motion::RotateBy(Ref<Node> node, const MotionArgs& args) {
     const bool ownAxes = args.space != Space::World;
     const auto apply = [degrees = Amount(args), ownAxes, done = kNoRotation](Node& target, float t) mutable {
@@ -131,17 +119,11 @@ void Motion::ShakeRotation(Ref<Node> node, const MotionArgs& args) {
 }
 
 void Motion::FadeTo(Ref<Node> node, const MotionArgs& args) {
-    Tint(*node, args, true,
-         [&](Color present) { return std::pair(present, present.WithAlpha(args.alpha.value_or(present.a))); });
+    Fade(*node, args, [&](float present) { return std::pair(present, args.alpha.value_or(present)); });
 }
 
 void Motion::FadeFrom(Ref<Node> node, const MotionArgs& args) {
-    Tint(*node, args, true,
-         [&](Color present) { return std::pair(present.WithAlpha(args.alpha.value_or(present.a)), present); });
-}
-
-void Motion::ColorTo(Ref<Node> node, const MotionArgs& args) {
-    Tint(*node, args, false, [&](Color present) { return std::pair(present, args.color.value_or(present)); });
+    Fade(*node, args, [&](float present) { return std::pair(args.alpha.value_or(present), present); });
 }
 
 void Motion::Stop(Ref<Node> node) {

@@ -25,9 +25,9 @@ struct MotionArgs {
 
     std::optional<float> time; // 1 s by default
     std::optional<float> delay;
-    std::optional<Ease> ease; // OutExpo by default; Linear for fades and colours
+    std::optional<Ease> ease; // OutExpo by default; Linear for fades
     std::optional<LoopStyle> loop;
-    std::optional<bool> local;  // the position, path or rotation is within the parent
+    std::optional<bool> local;  // the position or path is within the parent
     std::optional<Space> space; // the axes of the amount; the node's own by default
 
     std::optional<std::string> onComplete;     // a METHOD of one of the target's components
@@ -47,14 +47,12 @@ void MoveBy(Ref<Node> node, const MotionArgs& args); // by `amount`, in world un
 void ScaleTo(Ref<Node> node, const MotionArgs& args);   // to `scale`
 void ScaleFrom(Ref<Node> node, const MotionArgs& args); // jumps to `scale` and returns to the present one
 
-void RotateTo(Ref<Node> node, const MotionArgs& args);      // to `rotation`, the shortest way
 void RotateBy(Ref<Node> node, const MotionArgs& args);      // by `amount` degrees, whole turns included
 void ShakeRotation(Ref<Node> node, const MotionArgs& args); // by up to `amount` degrees, dying away
 
 // These act on everything that the node and its active descendants show.
 void FadeTo(Ref<Node> node, const MotionArgs& args);   // to `alpha`
 void FadeFrom(Ref<Node> node, const MotionArgs& args); // jumps to `alpha` and returns to the present one
-void ColorTo(Ref<Node> node, const MotionArgs& args);  // to `color`
 
 // Ends the node's motion tweens where they stand, without their completion calls. A shake is undone.
 void Stop(Ref<Node> node);

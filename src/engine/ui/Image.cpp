@@ -8,13 +8,17 @@
 namespace kv {
 
 COMPONENT(Graphic, FIELD(color), FIELD(blocks))
-COMPONENT(Image, FIELD(sprite), FIELD(fillAmount), FIELD(fill), FIELD(keepAspect), FIELD(additive), FIELD(maxSize),
+COMPONENT(Image, FIELD(sprite), FIELD(fillAmount), FIELD(keepAspect), FIELD(maxSize),
           PROBE(spriteName, self.sprite.Name()))
 COMPONENT(RawImage, FIELD(keepAspect))
 
 namespace {
 
 constexpr Color kGreyedTint{0.78f, 0.78f, 0.82f, 1};
+
+Area FilledShare(float amount) {
+    return {{0, 0}, {Clamp01(amount), 1}};
+}
 
 float ScaleToFit(Vec2 size, Vec2 room) {
     return std::min(room.x / size.x, room.y / size.y);
@@ -38,17 +42,13 @@ void Image::Paint(Painter& painter, const Area& area) {
         return;
     const Sprite shown = painter.IsGreyed() ? sprite.Greyed() : sprite;
     const Color tint = painter.IsGreyed() && shown == sprite ? color * kGreyedTint : color;
-    painter.SetAdditive(additive);
     if (shown.Border() != Vec4(0))
         return PaintSliced(painter, shown, area, tint);
 
     const Area placed = keepAspect ? Fitted(shown.Size(), area) : area;
     const Vec2 stretch = placed.Size() / shown.Size();
     const Atlas::Patch& patch = Atlas::OfSprite(shown, std::max(stretch.x, stretch.y));
-    if (fill == Fill::Clockwise)
-        painter.Sector(patch, placed, Clamp01(fillAmount), tint);
-    else
-        painter.Picture(patch, placed, tint, FilledShare(fillAmount));
+    painter.Picture(patch, placed, tint, FilledShare(fillAmount));
 }
 
 // A filling bar keeps both its round ends, and a sprite too large for the area shrinks its corners in proportion.
@@ -57,26 +57,14 @@ void Image::PaintSliced(Painter& painter, const Sprite& shown, const Area& area,
     const Vec2 size = shown.Size();
     const Vec2 corners = glm::max(Vec2(border.x + border.z, border.y + border.w), Vec2(1));
     const float scale = std::min(1.0f, ScaleToFit(corners, area.Size()));
-    const Vec2 least = corners * scale / area.Size();
-    const Area share = FilledShare(std::max(fillAmount, fill == Fill::Up || fill == Fill::Down ? least.y : least.x));
+    const Area share = FilledShare(std::max(fillAmount, corners.x * scale / area.Size().x));
     painter.NineSlice(Atlas::OfSprite(shown, scale), {area.At(share.min), area.At(share.max)},
                       border / Vec4(size, size), border * scale, tint);
-}
-
-Area Image::FilledShare(float amount) const {
-    amount = Clamp01(amount);
-    switch (fill) {
-    case Fill::Left: return {{1 - amount, 0}, {1, 1}};
-    case Fill::Up: return {{0, 0}, {1, amount}};
-    case Fill::Down: return {{0, 1 - amount}, {1, 1}};
-    default: return {{0, 0}, {amount, 1}};
-    }
 }
 
 void RawImage::Paint(Painter& painter, const Area& area) {
     if (!texture)
         return;
-    painter.SetAdditive(false);
     painter.Picture({texture.get(), {0, 1}, {1, 0}},
                     keepAspect ? Fitted(Vec2(texture->Width(), texture->Height()), area) : area, color);
 }

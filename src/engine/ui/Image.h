@@ -12,23 +12,18 @@ class Image : public Graphic {
     DECLARE_COMPONENT(Image, Graphic);
 
 public:
-    enum class Fill { Right, Left, Up, Down, Clockwise }; // the way in which it grows with `fillAmount`
-
     // Makes the node's rectangle as large as the sprite, within `maxSize` if that is set.
     void SetNativeSize();
 
     void Paint(Painter& painter, const Area& area) override;
 
     Sprite sprite;
-    float fillAmount = 1;
+    float fillAmount = 1; // the share of it that shows, from the left
 
 private:
-    Area FilledShare(float amount) const;
     void PaintSliced(Painter& painter, const Sprite& shown, const Area& area, Color tint) const;
 
-    Fill fill = Fill::Right;
     bool keepAspect = false; // as large as fits, in the middle
-    bool additive = false;
     Vec2 maxSize{0};
 };
 

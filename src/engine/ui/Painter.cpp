@@ -6,10 +6,6 @@
 
 namespace kv {
 
-void Painter::SetAdditive(bool additive) {
-    list.SetBlend(additive ? DrawList::Blend::Additive : DrawList::Blend::Normal);
-}
-
 void Painter::Quad(const Texture* texture, const Area& area, const Area& uv, Color color) {
     if (area.IsEmpty())
         return;
@@ -41,18 +37,6 @@ void Painter::NineSlice(const Atlas::Patch& patch, const Area& area, Vec4 margin
             Quad(patch.texture, cell(cuts), cell(uvs), color);
         }
     }
-}
-
-void Painter::Sector(const Atlas::Patch& patch, const Area& area, float share, Color color) {
-    constexpr float kEighth = 0.125f; // a triangle may not reach round a corner
-    const Area uv{patch.uvMin, patch.uvMax};
-    const auto vertex = [&](Vec2 at) { return DrawList::Vertex{Place(area.At(at)), uv.At(at), Faded(color)}; };
-    const auto onRim = [&](float turn) {
-        const Vec2 direction(std::sin(2 * kPi * turn), std::cos(2 * kPi * turn));
-        return vertex(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
-    };
-    for (float from = 0; from < share; from += kEighth)
-        list.AddTriangle(patch.texture, {vertex(Vec2(0.5f)), onRim(from), onRim(std::min(from + kEighth, share))});
 }
 
 void Painter::Effect(const Particles& particles) {

@@ -19,16 +19,11 @@ public:
 
     Painter(DrawList& list, const Mat4& transform, Look look) : list(list), transform(transform), look(look) {}
 
-    void SetAdditive(bool additive);
-
     // Draws the part `shown` (in shares of the area) of a picture that is stretched over `area`.
     void Picture(const Atlas::Patch& patch, const Area& area, Color color, const Area& shown = {{0, 0}, {1, 1}});
 
     // `margins` (left, top, right, bottom) are shares of the patch; they are drawn `border` wide.
     void NineSlice(const Atlas::Patch& patch, const Area& area, Vec4 margins, Vec4 border, Color color);
-
-    // A share of the picture, swept clockwise from the top.
-    void Sector(const Atlas::Patch& patch, const Area& area, float share, Color color);
 
     // `style` gives everything but the face, the index and the size.
     void Glyphs(const TextLayout& layout, Vec2 origin, Atlas::GlyphKey style, Color color);

@@ -42,7 +42,6 @@ const TextLayout& Text::FittedInto(Vec2 box) {
 
 void Text::Paint(Painter& painter, const Area& area) {
     FittedInto(area.Size());
-    painter.SetAdditive(false);
     if (outline > 0 || shadow > 0) {
         painter.Glyphs(layout, area.min,
                        {.weight = font.Weight(), .outline = outline * layout.size, .drop = shadow * layout.size},

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <thread>
 
 namespace kv::sdk::Device {
 namespace {
@@ -35,10 +34,6 @@ std::string OperatingSystem() {
 
 std::string UniqueId() {
     return PhoneStore::Token("device.id");
-}
-
-int ProcessorCount() {
-    return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 SystemLanguage Language() {

@@ -43,7 +43,6 @@ TEST_F(CalendarTest, ASetClockFollowsRealTimeInItsZone) {
     RunSeconds(1.5f);
     Time::SkipReal(1);
     EXPECT_EQ(Calendar::Now().ToString(), "2026-03-01 00:00:00");
-    EXPECT_EQ(Calendar::ToUtc(Calendar::Now()), Calendar::UtcNow());
     EXPECT_EQ(Calendar::ZoneName(), "UTC-03:30");
 }
 

@@ -28,15 +28,13 @@ TEST_F(SpriteTest, ImagesAreFilledClippedFadedAndGreyedOnScreen) {
     Spawn(R"({Canvas: {}, children: [
         {use: image, sprite: square, color: black},
         {use: image, sprite: square, size: 100, anchor: top_left, Image: {fillAmount: 0.5}},
-        {use: image, sprite: square, size: 100, anchor: top_right, Image: {fillAmount: 0.25, fill: Clockwise}},
         {use: rect, size: 100, anchor: left, Clipper: {}, children: [{use: image, sprite: square, size: 200}]},
         {use: image, sprite: square, size: 100, anchor: right, CanvasGroup: {alpha: 0.5}},
         {use: go_button, Button: {interactable: false}}]})");
     const Bitmap picture = Renderer(Renderer::Context::Headless).Capture();
     const struct {
         int x, y, red;
-    } spots[] = {{45, 50, 255},  {55, 50, 0},   {700, 20, 255},  {700, 80, 0},   {640, 20, 0},
-                 {95, 640, 255}, {105, 640, 0}, {700, 640, 128}, {360, 650, 169}};
+    } spots[] = {{45, 50, 255}, {55, 50, 0}, {95, 640, 255}, {105, 640, 0}, {700, 640, 128}, {360, 650, 169}};
     for (const auto& [x, y, red] : spots)
         EXPECT_NEAR(picture.At(x, y).r, red, 2) << x << ", " << y;
 }
