@@ -9,6 +9,7 @@
 #include "live/missions/MissionTable.h"
 #include "live/rewards/Goods.h"
 #include "live/treasure/MagicBoxMgr.h"
+#include "shop/requests/ItemRequests.h"
 
 namespace kv {
 namespace {
@@ -78,7 +79,7 @@ void QvGameMaster::CallbackAdsFinishedDailyMission(bool complete) {
 
 void QvGameMaster::RequestConfirm_DailyMissionCompleteAdReward() {
     if (const std::optional<UserItem> reward = MissionTable::Reward(eDAILY_MISSION::ALL_CLEAR))
-        Goods::RequestGrant(ItemActionType::DAILY_MISSION_REWARD_AD, {*reward});
+        ItemRequests::Send(ItemActionType::DAILY_MISSION_REWARD_AD, {*reward});
 }
 
 void QvGameMaster::EVENT_UI_ACTIVATE_NEWMARK_DAILY_MISSION(bool shown) {

@@ -12,6 +12,7 @@
 #include "live/rewards/Goods.h"
 #include "live/rewards/RewardPopupMgr.h"
 #include "platform/QvNetManager.h"
+#include "shop/requests/ItemRequests.h"
 
 namespace kv {
 namespace {
@@ -114,7 +115,7 @@ void AttendanceMgr::RequestConfirm_ApplyReward() {
     // Noted here as well as at the echo, which names only their gun when all the knights fit into it.
     if (m_eRewardTypeToday == eREWARD_TYPE::BULLET)
         m_iIDToday = Goods::StrongestKnight();
-    Goods::RequestGrant(ItemActionType::ATTENDANCE_REWARD, RowsOfToday());
+    ItemRequests::Send(ItemActionType::ATTENDANCE_REWARD, RowsOfToday());
 }
 
 std::vector<UserItem> AttendanceMgr::RowsOfToday() const {
@@ -151,7 +152,8 @@ void AttendanceMgr::EVENT_RECEIVE_SERVER_CONFIRM(ItemActionType action, const st
 
 void AttendanceMgr::PresentReward() {
     if (std::exchange(rewardAwaitsPresenting, false) && m_iAmountToday != 0 && RewardPopupMgr::Static)
-        RewardPopupMgr::Static->ShowRewardPopup(false, m_eRewardTypeToday, m_iAmountToday, m_iIDToday, m_iSubIDToday, 0);
+        RewardPopupMgr::Static->ShowRewardPopup(false, m_eRewardTypeToday, m_iAmountToday, m_iIDToday, m_iSubIDToday,
+                                                0);
 }
 
 void AttendanceMgr::OnClick_OK() {

@@ -9,6 +9,7 @@
 #include "live/rewards/Goods.h"
 #include "live/rewards/RewardPopupMgr.h"
 #include "platform/QvNetManager.h"
+#include "shop/requests/ItemRequests.h"
 
 #include <charconv>
 
@@ -149,8 +150,8 @@ void MailMgr::EVENT_NET_RECEIVE_INBOX_ITEM(const QwSocket::UserInboxResponse& an
     const UserInbox& mail = answer.inbox;
     DeleteSlot(mail.inbox_idx);
     if (answer.success) {
-        Goods::RequestGrant(ItemActionType::POST,
-                            {UserItem(mail.item_type, mail.item_id, mail.item_sub_id, mail.item_qty, 0, mail.level, 0)});
+        ItemRequests::Send(ItemActionType::POST,
+                           {UserItem(mail.item_type, mail.item_id, mail.item_sub_id, mail.item_qty, 0, mail.level, 0)});
     }
 }
 

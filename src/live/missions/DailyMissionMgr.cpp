@@ -15,6 +15,7 @@
 #include "live/rewards/RewardTexts.h"
 #include "platform/QvNetManager.h"
 #include "server/ServerConfirmMgr.h"
+#include "shop/requests/ItemRequests.h"
 
 namespace kv {
 namespace {
@@ -51,12 +52,11 @@ COMPONENT(DailyMissionMgr, METHOD(OnClick_GetReward_1), METHOD(OnClick_GetReward
           METHOD(EVENT_EVENT_CLOSE))
 
 void DailyMissionMgr::Initialize() {
-    JxEventListener::AddListeners(this, {"EVENT_NET_RECEIVE_DAILY_MISSION_STATUS",
-                                         "EVENT_NET_RECEIVE_DAILY_MISSION_PROGRESS",
-                                         "EVENT_NET_RECEIVE_DAILY_MISSION_REWARD", "EVENT_DAILY_MISSION_KNIGHT_GET",
-                                         "EVENT_PRINCESS_SKILL", "EVENT_DAILY_MISSION_STAGE_CLEAR",
-                                         "EVENT_DAILY_MISSION_COMPLETE", "EVENT_EVENT_OPEN", "EVENT_EVENT_CLOSE",
-                                         "EVENT_RECEIVE_SERVER_CONFIRM"});
+    JxEventListener::AddListeners(
+        this, {"EVENT_NET_RECEIVE_DAILY_MISSION_STATUS", "EVENT_NET_RECEIVE_DAILY_MISSION_PROGRESS",
+               "EVENT_NET_RECEIVE_DAILY_MISSION_REWARD", "EVENT_DAILY_MISSION_KNIGHT_GET", "EVENT_PRINCESS_SKILL",
+               "EVENT_DAILY_MISSION_STAGE_CLEAR", "EVENT_DAILY_MISSION_COMPLETE", "EVENT_EVENT_OPEN",
+               "EVENT_EVENT_CLOSE", "EVENT_RECEIVE_SERVER_CONFIRM"});
     if (ServerConfirmMgr::Static)
         ServerConfirmMgr::Static->onRefused.Add({this, &DailyMissionMgr::OnConfirmRefused});
     RequestStatus();
@@ -202,7 +202,7 @@ void DailyMissionMgr::RequestConfirm_ApplyReward(eDAILY_MISSION mission) {
 
 void DailyMissionMgr::SendOldestClaim() {
     m_eMissionIndexOfRequestConfirm = claims.front().mission;
-    Goods::RequestGrant(ItemActionType::DAILY_MISSION_REWARD, {claims.front().reward});
+    ItemRequests::Send(ItemActionType::DAILY_MISSION_REWARD, {claims.front().reward});
 }
 
 void DailyMissionMgr::FinishClaim() {

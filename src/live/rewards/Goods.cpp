@@ -5,7 +5,6 @@
 #include "framework/JxEventListener.h"
 #include "framework/JxObjectPool.h"
 #include "live/events/EventMgr.h"
-#include "server/ServerConfirmMgr.h"
 
 namespace kv::Goods {
 namespace {
@@ -43,11 +42,6 @@ void Grant(eREWARD_TYPE kind, int32_t id, int32_t subId, int32_t amount) {
 int32_t WithEventBonus(ItemType currency, int32_t amount) {
     const eEVENT doubling = currency == ItemType::GEM ? eEVENT::GEM_DOUBLE : eEVENT::GOLD_DOUBLE;
     return EventMgr::Instance()->IsEventOpen(doubling) ? amount * 2 : amount;
-}
-
-void RequestGrant(ItemActionType action, std::vector<UserItem> rows) {
-    if (ServerConfirmMgr::Static)
-        ServerConfirmMgr::Static->RequestServerConfirm(action, std::move(rows));
 }
 
 int32_t StrongestKnight() {

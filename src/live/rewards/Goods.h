@@ -15,9 +15,6 @@ void Grant(eREWARD_TYPE kind, int32_t id, int32_t subId, int32_t amount);
 // An amount of gold or gems, doubled while that currency's event is open.
 int32_t WithEventBonus(ItemType currency, int32_t amount);
 
-// Asks the server to confirm a grant. Without a connection manager nothing happens.
-void RequestGrant(ItemActionType action, std::vector<UserItem> rows);
-
 int32_t StrongestKnight(); // of those that the princess's level allows
 Sprite Icon(const std::string& name);
 Sprite IconOfKnight(int32_t knightOrHeroId);

@@ -12,6 +12,7 @@
 #include "live/Panels.h"
 #include "live/rewards/Goods.h"
 #include "platform/QvNetManager.h"
+#include "shop/requests/ItemRequests.h"
 
 namespace kv {
 namespace {
@@ -136,8 +137,8 @@ void MagicBoxMgr::PriceClaim() {
 void MagicBoxMgr::RequestConfirm_ApplyReward() {
     StopRoutine(&MagicBoxMgr::CoroutineStockReward);
     PriceClaim();
-    Goods::RequestGrant(ItemActionType::TIMEBOX_REWARD, {UserItem::Amount(ItemType::GOLD, m_iReward_Gold),
-                                                         UserItem::Amount(ItemType::GEM, m_iReward_Gem)});
+    ItemRequests::Send(ItemActionType::TIMEBOX_REWARD, {UserItem::Amount(ItemType::GOLD, m_iReward_Gold),
+                                                        UserItem::Amount(ItemType::GEM, m_iReward_Gem)});
 }
 
 void MagicBoxMgr::EVENT_RECEIVE_SERVER_CONFIRM(ItemActionType action, const std::vector<UserItem>& items) {

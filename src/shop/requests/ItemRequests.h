@@ -2,7 +2,7 @@
 
 #include "data/QvInven.h"
 
-// How the shop words a change of goods, and hands it to the server. Nothing here touches the inventory.
+// How a change of goods is worded, and handed to the server. Nothing here touches the inventory.
 namespace kv::ItemRequests {
 
 using Rows = std::vector<UserItem>;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kLongestTurnSeconds = 60;
 constexpr float kLongestWinSeconds = 600;
-constexpr float kGlanceSeconds = 0.25f;
 
 void Aim(Session& session, Words& words) {
     const float degrees = words.Number();
@@ -44,7 +43,7 @@ void Win(Session& session, Words&) {
         if (Player::CanFire())
             Player::Fire(session, Player::BestAngle());
         else if (!Player::Dismiss(session))
-            session.Wait(kGlanceSeconds);
+            session.Wait(Player::kGlanceSeconds);
     }
 }
 
