@@ -206,8 +206,8 @@ void Service::SetHolding(int64_t account, const Row& holding) {
 void Service::ForgoAttendance(int64_t account) {
     const std::scoped_lock lock(mutex);
     const int64_t today = GameDay(clock ? clock() : std::time(nullptr));
-    store->Run("INSERT INTO attendance VALUES (?1, 0, ?2) ON CONFLICT (account) DO UPDATE SET claimed_day = ?2", account,
-               today);
+    store->Run("INSERT INTO attendance VALUES (?1, 0, ?2) ON CONFLICT (account) DO UPDATE SET claimed_day = ?2",
+               account, today);
 }
 
 Player Service::GetPlayer(int64_t account) {

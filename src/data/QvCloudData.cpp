@@ -6,8 +6,8 @@
 #include "framework/JxUtil.h"
 #include "framework/LogMgr.h"
 #include "framework/QvApplication.h"
-#include "platform/dialogs/Popup_SelectData.h"
 #include "platform/QvNetManager.h"
+#include "platform/dialogs/Popup_SelectData.h"
 #include "platform/services/JxGPGS.h"
 #include "sdk/Device.h"
 

@@ -10,10 +10,10 @@
 #include "framework/QvApplication.h"
 #include "framework/QvSceneManager.h"
 #include "sdk/Analytics.h"
-#include "shop/knights/Popup_BulletBuy.h"
-#include "shop/knights/Popup_BulletUpgrade.h"
 #include "shop/cannons/Popup_CannonUpgrade.h"
 #include "shop/grade/Popup_GradeUpgrade.h"
+#include "shop/knights/Popup_BulletBuy.h"
+#include "shop/knights/Popup_BulletUpgrade.h"
 #include "shop/knights/QvUIListItemWeapon.h"
 
 namespace kv {

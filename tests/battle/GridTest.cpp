@@ -25,7 +25,9 @@ protected:
         return values;
     }
 
-    void AwaitPlayerTurn() { ASSERT_TRUE(RunUntil([&] { return grid->CanControlAim(); })); }
+    void AwaitPlayerTurn() {
+        ASSERT_TRUE(RunUntil([&] { return grid->CanControlAim(); }));
+    }
 
     void PassTurn() {
         JxEventListener::Broadcast("EVENT_ATTACK_STATE_END");

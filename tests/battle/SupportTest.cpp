@@ -5,9 +5,9 @@
 #include "battle/cameras/OrbitCamera.h"
 #include "battle/cameras/ViewportFit.h"
 #include "battle/knights/QvUnitMyBase.h"
+#include "battle/scenery/QvLightControl.h"
 #include "battle/spells/QvSpellManager.h"
 #include "battle/support/QvUnitCannonBall.h"
-#include "battle/scenery/QvLightControl.h"
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
 #include "framework/JxEventListener.h"
@@ -159,7 +159,9 @@ TEST(ViewportFitTest, KeepsTheDesignShapeInTheMiddleOfAnyScreen) {
         const Viewport fitted = FitDesignShape(screen);
         return std::array{fitted.x, fitted.y, fitted.width, fitted.height};
     };
-    const auto near = [](std::array<float, 4> expected) { return testing::Pointwise(testing::FloatNear(1e-5f), expected); };
+    const auto near = [](std::array<float, 4> expected) {
+        return testing::Pointwise(testing::FloatNear(1e-5f), expected);
+    };
     EXPECT_THAT(fit({720, 1280}), near({0, 0, 1, 1}));
     EXPECT_THAT(fit({1080, 2400}), near({0, 0.1f, 1, 0.8f}));
     EXPECT_THAT(fit({1536, 2048}), near({0.125f, 0, 0.75f, 1}));

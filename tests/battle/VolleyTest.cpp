@@ -29,7 +29,8 @@ protected:
 
 TEST_F(VolleyTest, EachKnightHitsOnceUnlessAShieldIsInTheWay) {
     Load(10);
-    for (const auto& [name, left] : {std::pair("Zombie_Meadow", 15), {"Zombie_Shield", 25}, {"Zombie_ShieldSides", 15}}) {
+    for (const auto& [name, left] :
+         {std::pair("Zombie_Meadow", 15), {"Zombie_Shield", 25}, {"Zombie_ShieldSides", 15}}) {
         const Ref<Block> block = Put(name, 3, 4, 25);
         PlayVolley();
         EXPECT_EQ(block->GetHealth(), left) << name;

@@ -170,7 +170,8 @@ TEST_F(LiveLobby, TheMostSpecificPromotionIsChosen) {
         return QwSocket::AdminPromo{system, country, "http://127.0.0.1:1/picture.png", link};
     };
     Task<> choice = QvData::Static->SetPromoList(
-        {{.success = true}, {promo(2, "ALL", "android"), promo(2, "ZZ", "abroad"), promo(0, "ALL", "any"), promo(4, "ALL", "other")}});
+        {{.success = true},
+         {promo(2, "ALL", "android"), promo(2, "ZZ", "abroad"), promo(0, "ALL", "any"), promo(4, "ALL", "other")}});
     EXPECT_EQ(QvData::Static->GetConfig().appLink, "android");
     RunUntil([&] { return choice.Done(); });
     EXPECT_ANY_THROW(choice.Result());

@@ -6,8 +6,8 @@
 
 namespace kv {
 
-COMPONENT(OrbitCamera, FIELD(_target), FIELD(_distance), FIELD(_zoomStep), FIELD(yMinLimit), FIELD(yMaxLimit), FIELD(_x),
-          FIELD(_y), FIELD(pauseUpdate), PROBE(enabled, self.IsEnabled()))
+COMPONENT(OrbitCamera, FIELD(_target), FIELD(_distance), FIELD(_zoomStep), FIELD(yMinLimit), FIELD(yMaxLimit),
+          FIELD(_x), FIELD(_y), FIELD(pauseUpdate), PROBE(enabled, self.IsEnabled()))
 
 namespace {
 

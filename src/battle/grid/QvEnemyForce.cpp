@@ -228,8 +228,8 @@ bool QvEnemyForce::MoveMonster(int32_t fromX, int32_t fromZ, int32_t toX, int32_
     arrayEnemy[toX][toZ] = block;
     WriteTileBuffer(block);
 
-    StartRoutine(&QvEnemyForce::CoroutineMoveTo, block, block->node->Position(),
-                 FootprintCentre(*block, toX, toZ), duration);
+    StartRoutine(&QvEnemyForce::CoroutineMoveTo, block, block->node->Position(), FootprintCentre(*block, toX, toZ),
+                 duration);
     block->PlayFx(QvFxControl::Type::MOVE);
     PlaySoundFx(SOUND_FX::MOB_MOVE);
     return true;

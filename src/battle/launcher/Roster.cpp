@@ -43,7 +43,9 @@ float SumOfSkill(const Knights& knights, Skill skill, int32_t (QvUnitMyBase::*pe
 
 // Takes plain knights from the front of the roster, at least one, and hits with their damage as well as its own.
 void Absorb(QvUnitMyBase& fortress, Knights& roster) {
-    const auto isPlain = [&](const auto& knight) { return !knight->special && !knight->IsBorrowed && knight != &fortress; };
+    const auto isPlain = [&](const auto& knight) {
+        return !knight->special && !knight->IsBorrowed && knight != &fortress;
+    };
     int32_t sum = fortress.GetBaseDamage();
     for (int32_t room = std::max(fortress.GetSkillValue_1(Skill::BUFF_FORTRESS), 1); room > 0; --room) {
         const auto absorbed = std::ranges::find_if(roster, isPlain);

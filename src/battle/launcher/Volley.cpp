@@ -79,8 +79,8 @@ Routine QvUnitPlayer::ATTACK_STATE() {
 
 Routine QvUnitPlayer::FireRoster() {
     const QvConfig& config = *QvConfig::Static;
-    const float interval =
-        std::min(std::max(config.fireDelayDefault * (1 - fireSpeedupSum), config.fireDelayMin), config.fireDelayDefault);
+    const float interval = std::min(std::max(config.fireDelayDefault * (1 - fireSpeedupSum), config.fireDelayMin),
+                                    config.fireDelayDefault);
     for (size_t next = 0; next < listUnitAll.size() && !MustStopVolley(next); ++next) {
         co_await WhileSpearTrap();
         FireKnight(listUnitAll[next]);
@@ -136,7 +136,8 @@ Routine QvUnitPlayer::CoroutineCloneKnight(Ref<QvUnitMyBase> original) {
     const Vec3 scale = body->LocalScale();
     const float spin = 360 * Random::Range(kFewestCloneTurns, kMostCloneTurns);
     Motion::RotateBy(body, {.amount = kUp * spin, .time = 2 * kClonePopSecondsEachWay});
-    for (const auto& [size, ease] : {std::pair(QvUnitMyBase::kPopScale, Ease::OutCubic), std::pair(1.0f, Ease::InCubic)}) {
+    for (const auto& [size, ease] :
+         {std::pair(QvUnitMyBase::kPopScale, Ease::OutCubic), std::pair(1.0f, Ease::InCubic)}) {
         Motion::ScaleTo(body, {.scale = scale * size, .time = kClonePopSecondsEachWay, .ease = ease});
         co_await Seconds(kClonePopSecondsEachWay);
         if (!body || !body->IsActive()) // It was made at the return line.

@@ -14,9 +14,9 @@ class GunStep : public QvTutorial {
 
 protected:
     void OnCreate() override;
-    void ShowRow();    // the gun as the player holds it
-    void EnsureGun();  // lends it on the device alone, so the chain has to buy it first
-    void FreezeRow();  // its controls stay drawn, but ignore the finger
+    void ShowRow();   // the gun as the player holds it
+    void EnsureGun(); // lends it on the device alone, so the chain has to buy it first
+    void FreezeRow(); // its controls stay drawn, but ignore the finger
 
     Ref<QvUIListItemWeapon> m_weapon_item;
     int m_weapon_Slot = 0;

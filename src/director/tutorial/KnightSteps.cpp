@@ -11,9 +11,12 @@ namespace kv {
 
 COMPONENT(KnightStep, FIELD(m_bullet_Slot))
 COMPONENT(QvTutorial_Ammo_Click, FIELD(textAmmo))
-COMPONENT(QvTutorial_Ammo_Buy, FIELD(m_textPower), FIELD(m_textTotal), FIELD(m_textInUsed), FIELD(m_textSurplus), FIELD(m_textPriceBuy), FIELD(m_textBuyTip), FIELD(m_effect_Buy), FIELD(m_NextBuyStrIndex))
-COMPONENT(QvTutorial_Ammo_Goto_Upgrade, FIELD(m_textPower), FIELD(m_textTotal), FIELD(m_textInUsed), FIELD(m_textSurplus), FIELD(m_effect_Buy))
-COMPONENT(QvTutorial_Ammo_Upgrade, FIELD(m_textSourcePower1), FIELD(m_textSourcePower2), FIELD(m_textDestPower), FIELD(m_textPriceUpgradeOne), FIELD(m_effect_Upgrade))
+COMPONENT(QvTutorial_Ammo_Buy, FIELD(m_textPower), FIELD(m_textTotal), FIELD(m_textInUsed), FIELD(m_textSurplus),
+          FIELD(m_textPriceBuy), FIELD(m_textBuyTip), FIELD(m_effect_Buy), FIELD(m_NextBuyStrIndex))
+COMPONENT(QvTutorial_Ammo_Goto_Upgrade, FIELD(m_textPower), FIELD(m_textTotal), FIELD(m_textInUsed),
+          FIELD(m_textSurplus), FIELD(m_effect_Buy))
+COMPONENT(QvTutorial_Ammo_Upgrade, FIELD(m_textSourcePower1), FIELD(m_textSourcePower2), FIELD(m_textDestPower),
+          FIELD(m_textPriceUpgradeOne), FIELD(m_effect_Upgrade))
 
 using namespace Showcase;
 

@@ -2,14 +2,15 @@
 
 #include "data/GameSaveData.h"
 #include "data/QvConfig.h"
-#include "engine/ui/Widgets.h"
 #include "director/PlayerRecord.h"
+#include "engine/ui/Widgets.h"
 #include "framework/QvSceneManager.h"
 #include "platform/QvNetManager.h"
 
 namespace kv {
 
-COMPONENT(QvTutorial, FIELD(nextStepButton), FIELD(nextTutorial), FIELD(noRenderGroup), FIELD(endsOnBack), METHOD(ON_CLICK_BUTTON), METHOD(ON_NEXT))
+COMPONENT(QvTutorial, FIELD(nextStepButton), FIELD(nextTutorial), FIELD(noRenderGroup), FIELD(endsOnBack),
+          METHOD(ON_CLICK_BUTTON), METHOD(ON_NEXT))
 
 void QvTutorial::OnCreate() {
     SetBackdropAlpha(0);

@@ -23,7 +23,8 @@ void Light::ShineOn(View& view) const {
     for (View::Item& item : view.items) {
         if (item.receivesShadow)
             continue;
-        const float gain = kLampStrength * intensity * Clamp01(1 - Distance(item.transform[3], node->Position()) / range);
+        const float gain =
+            kLampStrength * intensity * Clamp01(1 - Distance(item.transform[3], node->Position()) / range);
         item.tint = item.tint * Color{1 + color.r * gain, 1 + color.g * gain, 1 + color.b * gain};
     }
 }

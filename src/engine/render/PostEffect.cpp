@@ -30,7 +30,8 @@ void PostEffect::Submit(DrawQueue& queue) {
     list.Clear();
     list.SetClip(DrawList::Clip{corner, corner + size});
     for (int i = 0; i < kSegments; ++i)
-        list.AddQuad(nullptr, {at(i, kClearRadius), at(i, kDarkRadius), at(i + 1, kDarkRadius), at(i + 1, kClearRadius)});
+        list.AddQuad(nullptr,
+                     {at(i, kClearRadius), at(i, kDarkRadius), at(i + 1, kDarkRadius), at(i + 1, kClearRadius)});
     queue.AddScreen(list, INT32_MIN);
 }
 

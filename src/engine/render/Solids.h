@@ -7,8 +7,8 @@
 
 namespace kv {
 
-// What there is to draw of some opaque meshes: their facets, outlines and shadows. A crowd is worked out in shares, each
-// on a thread of its own, while the caller goes on.
+// What there is to draw of some opaque meshes: their facets, outlines and shadows. A crowd is worked out in shares,
+// each on a thread of its own, while the caller goes on.
 class Solids {
 public:
     struct Share {

@@ -1,7 +1,7 @@
 #include "engine/storage/Settings.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/text/Format.h"
 
 namespace kv::Settings {

@@ -8,9 +8,9 @@
 namespace kv {
 
 COMPONENT_SECTION(QvGameMaster, Events, FIELD(canvasEvent_SALE_GEM), FIELD(canvasEvent_SALE_HERO),
-                  FIELD(canvasEvent_EXP_DOUBLE), FIELD(canvasEvent_GEM_DOUBLE), FIELD(canvasEvent_GOLD_DOUBLE), FIELD(m_objBubble_SaleHero), FIELD(m_textSaleHeroRatio),
-                  METHOD(EVENT_EVENT_OPEN), METHOD(EVENT_EVENT_CLOSE), METHOD(ON_CLICK_REGISTER),
-                  METHOD(ON_CLICK_REGISTER_CLOSE))
+                  FIELD(canvasEvent_EXP_DOUBLE), FIELD(canvasEvent_GEM_DOUBLE), FIELD(canvasEvent_GOLD_DOUBLE),
+                  FIELD(m_objBubble_SaleHero), FIELD(m_textSaleHeroRatio), METHOD(EVENT_EVENT_OPEN),
+                  METHOD(EVENT_EVENT_CLOSE), METHOD(ON_CLICK_REGISTER), METHOD(ON_CLICK_REGISTER_CLOSE))
 
 void QvGameMaster::EVENT_EVENT_OPEN(eEVENT event) {
     if (event == eEVENT::SALE_HERO)

@@ -3,12 +3,12 @@
 #include "data/GameSaveData.h"
 #include "data/QvData.h"
 #include "data/QvInven.h"
-#include "framework/QvApplication.h"
-#include "platform/QvNetManager.h"
 #include "engine/text/Format.h"
 #include "engine/time/Calendar.h"
 #include "framework/JxEventListener.h"
 #include "framework/JxUtil.h"
+#include "framework/QvApplication.h"
+#include "platform/QvNetManager.h"
 #include "platform/services/QvPlatformPlugin.h"
 
 namespace kv {

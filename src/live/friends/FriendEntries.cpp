@@ -32,7 +32,8 @@ void QvGameMaster::ON_CLICK_FRIEND_MYHERO_SET_CLOSE() {
 }
 
 void QvGameMaster::ON_CLICK_FRIEND_MYHERO_ABILITY(int knightId) {
-    if (!PreventInput && Panels::Open(canvasFriendHeroSkill, {this, &QvGameMaster::ON_CLICK_FRIEND_MYHERO_ABILITY_CLOSE}))
+    if (!PreventInput &&
+        Panels::Open(canvasFriendHeroSkill, {this, &QvGameMaster::ON_CLICK_FRIEND_MYHERO_ABILITY_CLOSE}))
         canvasFriendHeroSkill->Get<FriendMyHeroAbilityDesc>()->ON_CLICK_KNIGHT_SPECIAL_DETAIL(knightId);
 }
 

@@ -19,7 +19,8 @@ constexpr int32_t kBorrowCountText = 10259;
 
 // Heroes that sit out of the battle are owned all the same.
 bool OwnsHero() {
-    return SumOver(QvInven::Static->GetWeaponList(), [](const InvenUnit& unit) { return unit.special ? unit.qty : 0; }) > 0;
+    return SumOver(QvInven::Static->GetWeaponList(),
+                   [](const InvenUnit& unit) { return unit.special ? unit.qty : 0; }) > 0;
 }
 
 // A player with heroes but no portrait gets the strongest one as such.

@@ -24,8 +24,8 @@ void FriendMyHeroAbilityDesc::ON_CLICK_KNIGHT_SPECIAL_DETAIL(int knightId) {
     const int32_t level = QvInven::Static->GetWeaponLevel(knightId);
     ShowSkills(knightId, level);
     SkillLines::ShowBelow(node, knightId);
-    Champion::Hero(knightId, 0).ShowIn(imageKnightSpecialDetail, textKnightSpecialDetailPower,
-                                       textKnightSpecialDetailName);
+    Champion::Hero(knightId, 0)
+        .ShowIn(imageKnightSpecialDetail, textKnightSpecialDetailPower, textKnightSpecialDetailName);
 
     const Sprite stars = Goods::Icon(Format("star{0}", level));
     imageKnightSpecialDetailLevel->sprite = stars;

@@ -65,7 +65,8 @@ void SnoozeArrival(const QvGameMaster& director, size_t index) {
 
 // The most specific promotion for this device: by system first, and then by country.
 std::optional<AdminPromo> ChoosePromotion(std::vector<AdminPromo> promos) {
-    std::ranges::stable_sort(promos, {}, [](const AdminPromo& p) { return std::pair(p.os_type, -std::ssize(p.country)); });
+    std::ranges::stable_sort(promos, {},
+                             [](const AdminPromo& p) { return std::pair(p.os_type, -std::ssize(p.country)); });
     const std::string country = QvPlatformPlugin::GetCountry();
     for (const AdminPromo& promo : promos | std::views::reverse) {
         if ((promo.os_type == kAndroid || promo.os_type == kEverySystem) &&

@@ -30,7 +30,9 @@ bool HasAds(Service service) {
 
 void PlayVideo(Service service, PhoneSheet::Done done) {
     const char* body = "A short video would play here.\nWatch it to the end for your reward.";
-    PhoneSheet::Ask(service, {.title = "Video ad", .picture = "icon_video", .body = body, .leave = "Skip", .seconds = kVideoSeconds}, done);
+    PhoneSheet::Ask(
+        service,
+        {.title = "Video ad", .picture = "icon_video", .body = body, .leave = "Skip", .seconds = kVideoSeconds}, done);
 }
 
 } // namespace
@@ -85,7 +87,10 @@ bool NetworkC::IsInterstitialLoaded() {
 void NetworkC::ShowInterstitial() {
     networks().interstitialLoaded = false;
     PhoneSheet::Ask(Service::Interstitial,
-                    {.title = "Ad", .picture = "icon_shop", .body = "A full-screen ad would show here.", .seconds = kInterstitialSeconds},
+                    {.title = "Ad",
+                     .picture = "icon_shop",
+                     .body = "A full-screen ad would show here.",
+                     .seconds = kInterstitialSeconds},
                     [](std::optional<int>) { networks().interstitialClosed(); });
 }
 

@@ -12,7 +12,11 @@ constexpr const char* kRefused = "refused";
 
 void AskPlayer(const std::string& permission, std::function<void(bool)> done) {
     PhoneSheet::Ask(Simulation::Service::Permissions,
-                    {.title = "Permission", .picture = "icon_lock", .body = "Let the game store files?", .choices = {"Allow"}, .leave = "Deny"},
+                    {.title = "Permission",
+                     .picture = "icon_lock",
+                     .body = "Let the game store files?",
+                     .choices = {"Allow"},
+                     .leave = "Deny"},
                     [permission, done](std::optional<int> allowed) {
                         PhoneStore::Set(permission, allowed ? kGranted : kRefused);
                         done(allowed.has_value());

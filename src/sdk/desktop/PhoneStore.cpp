@@ -39,12 +39,14 @@ std::string Token(const std::string& key) {
 
 void Accounts::Pick(const std::string& title, const std::string& picture, std::function<void(bool)> done) const {
     const std::vector<std::string> names{"Robin Archer", "Morgan Smith"};
-    PhoneSheet::Ask(service, {.title = title, .picture = picture, .body = "Choose an account.", .choices = names, .leave = "Cancel"},
-                    [key = platform + ".account", names, done](std::optional<int> choice) {
-                        if (choice)
-                            Set(key, names[size_t(*choice)]);
-                        done(choice.has_value());
-                    });
+    PhoneSheet::Ask(
+        service,
+        {.title = title, .picture = picture, .body = "Choose an account.", .choices = names, .leave = "Cancel"},
+        [key = platform + ".account", names, done](std::optional<int> choice) {
+            if (choice)
+                Set(key, names[size_t(*choice)]);
+            done(choice.has_value());
+        });
 }
 
 } // namespace kv::sdk::PhoneStore

@@ -25,7 +25,10 @@ std::filesystem::path SaveScreenshot(const std::string& fileName) {
 // The address may come from a server, so it is only ever shown.
 void OpenAddress(const std::string& address) {
     Simulation::Journal().push_back("open " + address);
-    PhoneSheet::Show({.title = "Link", .picture = "icon_globe", .body = "The phone would open:\n" + address, .leave = "Back to the game"});
+    PhoneSheet::Show({.title = "Link",
+                      .picture = "icon_globe",
+                      .body = "The phone would open:\n" + address,
+                      .leave = "Back to the game"});
 }
 
 void OpenStorePage() {

@@ -22,8 +22,9 @@ void Open(const std::string& address, Margins, Events events) {
         }
         page().started();
         page().loaded();
-        PhoneSheet::Show({.title = "Web page", .picture = "icon_page", .body = "This page would show here:\n" + address},
-                         [](std::optional<int>) { page().message("close"); });
+        PhoneSheet::Show(
+            {.title = "Web page", .picture = "icon_page", .body = "This page would show here:\n" + address},
+            [](std::optional<int>) { page().message("close"); });
     });
 }
 

@@ -3,11 +3,11 @@
 #include "data/GameSaveData.h"
 #include "data/QvConfig.h"
 #include "data/QvData.h"
+#include "director/PlayerRecord.h"
 #include "director/QvGameMaster.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxUtil.h"
-#include "director/PlayerRecord.h"
 #include "framework/QvSceneManager.h"
 #include "shop/ShopTexts.h"
 #include "shop/cannons/Cannonballs.h"
@@ -15,7 +15,13 @@
 
 namespace kv {
 
-COMPONENT_SECTION(QvGameMaster, CannonTab, FIELD(arrayCannonSlot), FIELD(arrayLockCannonSlot), FIELD(arrayPlusCannonSlot), FIELD(arrayUpgradeCannonSlot), FIELD(arrayMaxCannonSlot), FIELD(arraySelectedCannonSlot), FIELD(arrayImageCannonSlot), FIELD(spriteCannonIcon), FIELD(spriteCannonPopup), FIELD(cannonBuyConfirm), FIELD(textCannonMustGrade), FIELD(textCannonCanBuy), FIELD(textCannonBuyPrice), FIELD(cannonBallContents), FIELD(cannonBallTemplate), METHOD(ON_CLICK_CANNON_SELECT), METHOD(ON_CLICK_CANNON_PLUS), METHOD(ON_CLICK_CANNON_BUY_CONFIRM), METHOD(ON_CLICK_CANNON_BUY_CANCEL), METHOD(EVENT_PLACE_CANNON))
+COMPONENT_SECTION(QvGameMaster, CannonTab, FIELD(arrayCannonSlot), FIELD(arrayLockCannonSlot),
+                  FIELD(arrayPlusCannonSlot), FIELD(arrayUpgradeCannonSlot), FIELD(arrayMaxCannonSlot),
+                  FIELD(arraySelectedCannonSlot), FIELD(arrayImageCannonSlot), FIELD(spriteCannonIcon),
+                  FIELD(spriteCannonPopup), FIELD(cannonBuyConfirm), FIELD(textCannonMustGrade),
+                  FIELD(textCannonCanBuy), FIELD(textCannonBuyPrice), FIELD(cannonBallContents),
+                  FIELD(cannonBallTemplate), METHOD(ON_CLICK_CANNON_SELECT), METHOD(ON_CLICK_CANNON_PLUS),
+                  METHOD(ON_CLICK_CANNON_BUY_CONFIRM), METHOD(ON_CLICK_CANNON_BUY_CANCEL), METHOD(EVENT_PLACE_CANNON))
 
 namespace {
 

@@ -12,12 +12,14 @@ namespace kv {
 namespace {
 
 std::string DamageLine(int level) {
-    return QvData::Static->GetString(ShopText::PowerPrefix) + std::to_string(QvConfig::Static->GetCannonballDamage(level));
+    return QvData::Static->GetString(ShopText::PowerPrefix) +
+           std::to_string(QvConfig::Static->GetCannonballDamage(level));
 }
 
 } // namespace
 
-COMPONENT(Popup_CannonBallUpgrade, METHOD(OnClick_UpgradeWithGold), METHOD(OnClick_UpgradeWithCoupon), METHOD(OnClose_CannonUpgradePopup))
+COMPONENT(Popup_CannonBallUpgrade, METHOD(OnClick_UpgradeWithGold), METHOD(OnClick_UpgradeWithCoupon),
+          METHOD(OnClose_CannonUpgradePopup))
 
 void Popup_CannonBallUpgrade::Initialize(Ref<QvUIListItemCannonball> row, std::shared_ptr<InvenCannon> cannon,
                                          std::shared_ptr<InvenCannonBall> ball, bool upgradeSuccess) {

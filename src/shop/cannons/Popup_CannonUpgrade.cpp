@@ -18,7 +18,8 @@ std::string BallsLine(int level) {
 
 } // namespace
 
-COMPONENT(Popup_CannonUpgrade, FIELD(m_textName), METHOD(OnClick_UpgradeWithGem), METHOD(OnClick_UpgradeWithCoupon), METHOD(OnClose_CannonUpgradePopup))
+COMPONENT(Popup_CannonUpgrade, FIELD(m_textName), METHOD(OnClick_UpgradeWithGem), METHOD(OnClick_UpgradeWithCoupon),
+          METHOD(OnClose_CannonUpgradePopup))
 
 void Popup_CannonUpgrade::Initialize(int slot) {
     m_MGSlot = slot;

@@ -14,7 +14,11 @@
 
 namespace kv {
 
-COMPONENT(QvUIListItemCannonball, FIELD(imageIconCannonball), FIELD(imageLevel1_5), FIELD(imageLevel6_10), FIELD(imageLevel11_15), FIELD(textPower), FIELD(buttonBuy), FIELD(rootBuy), FIELD(textBuyPrice), FIELD(buttonUpgrade), FIELD(rootUpgrade), FIELD(rootUpgradeUpperBox), FIELD(textPowerCurrent), FIELD(textPowerAfter), FIELD(textUpgradePrice), FIELD(rootLimit), FIELD(textLimit), METHOD(TryBuyCannonBall), METHOD(BuyBall), METHOD(UpgradeBall), METHOD(EVENT_RECEIVE_SERVER_CONFIRM))
+COMPONENT(QvUIListItemCannonball, FIELD(imageIconCannonball), FIELD(imageLevel1_5), FIELD(imageLevel6_10),
+          FIELD(imageLevel11_15), FIELD(textPower), FIELD(buttonBuy), FIELD(rootBuy), FIELD(textBuyPrice),
+          FIELD(buttonUpgrade), FIELD(rootUpgrade), FIELD(rootUpgradeUpperBox), FIELD(textPowerCurrent),
+          FIELD(textPowerAfter), FIELD(textUpgradePrice), FIELD(rootLimit), FIELD(textLimit), METHOD(TryBuyCannonBall),
+          METHOD(BuyBall), METHOD(UpgradeBall), METHOD(EVENT_RECEIVE_SERVER_CONFIRM))
 
 namespace {
 
@@ -34,7 +38,8 @@ void QvUIListItemCannonball::OnCreate() {
     buttonUpgrade->onClick.Add(Action(this, &QvUIListItemCannonball::UpgradeBall));
 }
 
-void QvUIListItemCannonball::Initialize(std::shared_ptr<InvenCannon> inCannon, std::shared_ptr<InvenCannonBall> inBall) {
+void QvUIListItemCannonball::Initialize(std::shared_ptr<InvenCannon> inCannon,
+                                        std::shared_ptr<InvenCannonBall> inBall) {
     cannon = std::move(inCannon);
     cannonBall = std::move(inBall);
     shownLevel = cannonBall ? cannonBall->level : 0;

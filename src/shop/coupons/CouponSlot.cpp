@@ -8,7 +8,8 @@
 
 namespace kv {
 
-COMPONENT(CouponSlot, FIELD(m_imgIcon), FIELD(m_textCouponName), FIELD(m_textCouponExplane), FIELD(m_textCouponAmount), METHOD(OnClick_Coupon))
+COMPONENT(CouponSlot, FIELD(m_imgIcon), FIELD(m_textCouponName), FIELD(m_textCouponExplane), FIELD(m_textCouponAmount),
+          METHOD(OnClick_Coupon))
 
 void CouponSlot::SetCouponInfo(const UserItem& coupon) {
     m_type = CouponType(coupon.item_id);

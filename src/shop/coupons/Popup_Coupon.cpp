@@ -15,7 +15,8 @@ std::vector<UserItem> CouponsByLevel(CouponType type) {
 
 } // namespace
 
-COMPONENT(Popup_Coupon, FIELD(m_objRootContent), FIELD(m_objTemplateHero), FIELD(m_objTemplateCannonBall), FIELD(m_textNoCoupon))
+COMPONENT(Popup_Coupon, FIELD(m_objRootContent), FIELD(m_objTemplateHero), FIELD(m_objTemplateCannonBall),
+          FIELD(m_textNoCoupon))
 
 void Popup_Coupon::OnEnable() {
     m_iTotalCouponCount = QvInven::Static->GetUpgradeCoupon().GetTotalCouponCount();

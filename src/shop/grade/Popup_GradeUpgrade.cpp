@@ -21,7 +21,9 @@ Sprite Badge(int grade) {
 
 } // namespace
 
-COMPONENT(Popup_GradeUpgrade, FIELD(m_textSoldierName), FIELD(m_textNextLevel), FIELD(m_imgGradeIcon), FIELD(m_imgBeforeGradeIcon), FIELD(m_imgAfterGradeIcon), METHOD(OnClick_UpgradeWithGold), METHOD(OnClick_UpgradeWithCoupon), METHOD(OnClose_GradeUpgradePopup))
+COMPONENT(Popup_GradeUpgrade, FIELD(m_textSoldierName), FIELD(m_textNextLevel), FIELD(m_imgGradeIcon),
+          FIELD(m_imgBeforeGradeIcon), FIELD(m_imgAfterGradeIcon), METHOD(OnClick_UpgradeWithGold),
+          METHOD(OnClick_UpgradeWithCoupon), METHOD(OnClose_GradeUpgradePopup))
 COMPONENT(Popup_MGUpgrade)
 
 void Popup_GradeUpgrade::Initialize(bool upgradeSuccess) {

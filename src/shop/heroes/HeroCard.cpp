@@ -11,7 +11,12 @@
 
 namespace kv {
 
-COMPONENT_SECTION(QvGameMaster, HeroCard, FIELD(knightSpecialDetail), FIELD(transformKnightSpecialDetail), FIELD(textKnightSpecialDetailName), FIELD(textKnightSpecialDetail), FIELD(textKnightSpecialDetail2), FIELD(textKnightSpecialDetailPower), FIELD(textKnightSpecialDetailPowerUp), FIELD(imageKnightSpecialDetail), FIELD(imageKnightSpecialDetailLevel), FIELD(imageKnightSpecialDetailPowerup), FIELD(toggleJoinWar), METHOD(ON_CLICK_KNIGHT_SPECIAL_DETAIL), METHOD(ON_CLICK_KNIGHT_SPECIAL_DETAIL_CLOSE))
+COMPONENT_SECTION(QvGameMaster, HeroCard, FIELD(knightSpecialDetail), FIELD(transformKnightSpecialDetail),
+                  FIELD(textKnightSpecialDetailName), FIELD(textKnightSpecialDetail), FIELD(textKnightSpecialDetail2),
+                  FIELD(textKnightSpecialDetailPower), FIELD(textKnightSpecialDetailPowerUp),
+                  FIELD(imageKnightSpecialDetail), FIELD(imageKnightSpecialDetailLevel),
+                  FIELD(imageKnightSpecialDetailPowerup), FIELD(toggleJoinWar), METHOD(ON_CLICK_KNIGHT_SPECIAL_DETAIL),
+                  METHOD(ON_CLICK_KNIGHT_SPECIAL_DETAIL_CLOSE))
 
 namespace {
 

@@ -15,7 +15,14 @@
 
 namespace kv {
 
-COMPONENT(QvUIDialogUpgrade, FIELD(textName), FIELD(textCurLevel), FIELD(textCostGem), FIELD(textCostGem_Disabled), FIELD(imageIcon), FIELD(imageStar), FIELD(textBefore0), FIELD(textBefore1), FIELD(textBefore2), FIELD(textAfter0), FIELD(textAfter1), FIELD(textAfter2), FIELD(buttonUpgrade_Coupon), FIELD(buttonUpgrade_GoldGem), FIELD(buttonCancel), FIELD(scriptSkeletonAnim_NextLevel), FIELD(scriptSkeletonAnim_Coupon), FIELD(scriptSkeletonAnim_Gem), FIELD(m_objBtnEffect_Coupon), FIELD(m_objBtnEffect_Gem), FIELD(m_objDisabledBtn_UpgradeCoupon), FIELD(m_objDisabledBtn_UpgradeGem), FIELD(objectTip1), FIELD(objectTip2), METHOD(OnClick_TryUpgrade_Gem), METHOD(OnClick_TryUpgrade_Coupon), METHOD(OnClose_HeroUpgradePopup))
+COMPONENT(QvUIDialogUpgrade, FIELD(textName), FIELD(textCurLevel), FIELD(textCostGem), FIELD(textCostGem_Disabled),
+          FIELD(imageIcon), FIELD(imageStar), FIELD(textBefore0), FIELD(textBefore1), FIELD(textBefore2),
+          FIELD(textAfter0), FIELD(textAfter1), FIELD(textAfter2), FIELD(buttonUpgrade_Coupon),
+          FIELD(buttonUpgrade_GoldGem), FIELD(buttonCancel), FIELD(scriptSkeletonAnim_NextLevel),
+          FIELD(scriptSkeletonAnim_Coupon), FIELD(scriptSkeletonAnim_Gem), FIELD(m_objBtnEffect_Coupon),
+          FIELD(m_objBtnEffect_Gem), FIELD(m_objDisabledBtn_UpgradeCoupon), FIELD(m_objDisabledBtn_UpgradeGem),
+          FIELD(objectTip1), FIELD(objectTip2), METHOD(OnClick_TryUpgrade_Gem), METHOD(OnClick_TryUpgrade_Coupon),
+          METHOD(OnClose_HeroUpgradePopup))
 
 void QvUIDialogUpgrade::Initialize(int heroId) {
     QvSceneManager::Static->RegisterClose(Action(this, &QvUIDialogUpgrade::OnClose_HeroUpgradePopup));
@@ -60,8 +67,11 @@ void QvUIDialogUpgrade::ShowButtons() {
     QvGameMaster::SetDigitWithScaling(upgradeCost, textCostGem);
     QvGameMaster::SetDigitWithScaling(upgradeCost, textCostGem_Disabled);
     scriptSkeletonAnim_NextLevel->Rewind();
-    UpgradeButton{buttonUpgrade_GoldGem, m_objDisabledBtn_UpgradeGem, m_objBtnEffect_Gem, scriptSkeletonAnim_Gem}.Show(Look::Offered);
-    UpgradeButton{buttonUpgrade_Coupon, m_objDisabledBtn_UpgradeCoupon, m_objBtnEffect_Coupon, scriptSkeletonAnim_Coupon}.Show(HasCoupon() ? Look::Offered : Look::GreyCopy);
+    UpgradeButton{buttonUpgrade_GoldGem, m_objDisabledBtn_UpgradeGem, m_objBtnEffect_Gem, scriptSkeletonAnim_Gem}.Show(
+        Look::Offered);
+    UpgradeButton{buttonUpgrade_Coupon, m_objDisabledBtn_UpgradeCoupon, m_objBtnEffect_Coupon,
+                  scriptSkeletonAnim_Coupon}
+        .Show(HasCoupon() ? Look::Offered : Look::GreyCopy);
 }
 
 bool QvUIDialogUpgrade::HasCoupon() const {

@@ -13,7 +13,13 @@
 
 namespace kv {
 
-COMPONENT(QvUIListItemSpecial, FIELD(knightIcon), FIELD(knightIconTemp), FIELD(imageStar), FIELD(buttonBuy), FIELD(buttonUpgrade), FIELD(buttonDelete), FIELD(buttonAbility), FIELD(textPower), FIELD(textHave), FIELD(textHaveReserve), FIELD(textNew), FIELD(textXPrefix), FIELD(textPriceBuy), FIELD(textUnitLevel), FIELD(textUpgradeButton), FIELD(imageNewArrived), FIELD(imagePriceIconGem), FIELD(imagePriceIconGold), FIELD(imagePriceIconLock), FIELD(imageBack), FIELD(textName), FIELD(imageSkill0), FIELD(imageSkill1), METHOD(ON_CLICK_SPECIAL_BUY), METHOD(ON_CLICK_KNIGHT_UPGRADE), METHOD(ON_CLICK_KNIGHT_SPECIAL_DETAIL), METHOD(ON_CLICK_KNIGHT_DELETE))
+COMPONENT(QvUIListItemSpecial, FIELD(knightIcon), FIELD(knightIconTemp), FIELD(imageStar), FIELD(buttonBuy),
+          FIELD(buttonUpgrade), FIELD(buttonDelete), FIELD(buttonAbility), FIELD(textPower), FIELD(textHave),
+          FIELD(textHaveReserve), FIELD(textNew), FIELD(textXPrefix), FIELD(textPriceBuy), FIELD(textUnitLevel),
+          FIELD(textUpgradeButton), FIELD(imageNewArrived), FIELD(imagePriceIconGem), FIELD(imagePriceIconGold),
+          FIELD(imagePriceIconLock), FIELD(imageBack), FIELD(textName), FIELD(imageSkill0), FIELD(imageSkill1),
+          METHOD(ON_CLICK_SPECIAL_BUY), METHOD(ON_CLICK_KNIGHT_UPGRADE), METHOD(ON_CLICK_KNIGHT_SPECIAL_DETAIL),
+          METHOD(ON_CLICK_KNIGHT_DELETE))
 
 using namespace Showcase;
 

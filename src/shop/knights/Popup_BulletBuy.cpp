@@ -8,7 +8,10 @@
 
 namespace kv {
 
-COMPONENT(Popup_BulletBuy, FIELD(m_imgSourceIcon1), FIELD(m_textName), FIELD(m_textPower), FIELD(m_textTotal), FIELD(m_textInUsed), FIELD(m_textSurplus), FIELD(m_btnBuy_One), FIELD(m_btnGoto_Upgrade), FIELD(m_img_Gold), FIELD(m_img_Gem), FIELD(m_img_Lock), FIELD(m_effect_Buy), FIELD(m_textPriceBuy), METHOD(ON_CLICK_BUY_ONE), METHOD(ON_CLICK_GOTO_UPGRADE))
+COMPONENT(Popup_BulletBuy, FIELD(m_imgSourceIcon1), FIELD(m_textName), FIELD(m_textPower), FIELD(m_textTotal),
+          FIELD(m_textInUsed), FIELD(m_textSurplus), FIELD(m_btnBuy_One), FIELD(m_btnGoto_Upgrade), FIELD(m_img_Gold),
+          FIELD(m_img_Gem), FIELD(m_img_Lock), FIELD(m_effect_Buy), FIELD(m_textPriceBuy), METHOD(ON_CLICK_BUY_ONE),
+          METHOD(ON_CLICK_GOTO_UPGRADE))
 
 using namespace Showcase;
 

@@ -8,7 +8,11 @@
 
 namespace kv {
 
-COMPONENT(Popup_BulletUpgrade, FIELD(m_imgSourceIcon1), FIELD(m_imgSourceIcon2), FIELD(m_imgDestIcon), FIELD(m_textSourcePower1), FIELD(m_textSourcePower2), FIELD(m_textDestPower), FIELD(m_btnUpgrade_One), FIELD(m_btnUpgrade_Max), FIELD(m_imgUpdage_One_Gold), FIELD(m_imgUpdage_One_Gem), FIELD(m_imgUpdage_Max_Gold), FIELD(m_imgUpdage_Max_Gem), FIELD(m_textPriceUpgradeOne), FIELD(m_textPriceUpgradeMax), FIELD(m_effect_Upgrade), METHOD(OnClick_UpgradeOne), METHOD(OnClick_UpgradeMax))
+COMPONENT(Popup_BulletUpgrade, FIELD(m_imgSourceIcon1), FIELD(m_imgSourceIcon2), FIELD(m_imgDestIcon),
+          FIELD(m_textSourcePower1), FIELD(m_textSourcePower2), FIELD(m_textDestPower), FIELD(m_btnUpgrade_One),
+          FIELD(m_btnUpgrade_Max), FIELD(m_imgUpdage_One_Gold), FIELD(m_imgUpdage_One_Gem), FIELD(m_imgUpdage_Max_Gold),
+          FIELD(m_imgUpdage_Max_Gem), FIELD(m_textPriceUpgradeOne), FIELD(m_textPriceUpgradeMax),
+          FIELD(m_effect_Upgrade), METHOD(OnClick_UpgradeOne), METHOD(OnClick_UpgradeMax))
 
 using namespace Showcase;
 

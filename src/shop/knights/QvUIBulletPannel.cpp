@@ -10,7 +10,8 @@
 
 namespace kv {
 
-COMPONENT(QvUIBulletPannel, FIELD(tween_method), FIELD(tweeen_scale), METHOD(INIT_UI_BULLET_PANNEL), METHOD(UPDATE_UI_BULLET_PANNEL))
+COMPONENT(QvUIBulletPannel, FIELD(tween_method), FIELD(tweeen_scale), METHOD(INIT_UI_BULLET_PANNEL),
+          METHOD(UPDATE_UI_BULLET_PANNEL))
 COMPONENT(KnightStripSlot, FIELD(normal), FIELD(surplus))
 
 void QvUIBulletPannel::OnCreate() {
@@ -38,8 +39,11 @@ void QvUIBulletPannel::Fill(bool popChanges) {
     }
 }
 
-void QvUIBulletPannel::PlayEffectTextScaleByTween(Vec3 originScale, Ref<Node> target, float targetScale, float inDelay) {
-    ScaleTween::Begin(target, {.from = kOne * targetScale, .to = originScale, .duration = 0.35f, .ease = Ease::BounceIn, .delay = inDelay});
+void QvUIBulletPannel::PlayEffectTextScaleByTween(Vec3 originScale, Ref<Node> target, float targetScale,
+                                                  float inDelay) {
+    ScaleTween::Begin(
+        target,
+        {.from = kOne * targetScale, .to = originScale, .duration = 0.35f, .ease = Ease::BounceIn, .delay = inDelay});
 }
 
 } // namespace kv

@@ -11,7 +11,16 @@
 
 namespace kv {
 
-COMPONENT(QvUIListItemWeapon, FIELD(normalBg), FIELD(buyBg), FIELD(lockBg), FIELD(weaponIcon), FIELD(weaponIconTemp), FIELD(imageBullet), FIELD(toggleEquip), FIELD(buttonAmmoBuy), FIELD(buttonAmmoRoad), FIELD(buttonWeaponBuy), FIELD(buttonLock), FIELD(buttonGroup), FIELD(fullAmmo), FIELD(equipedGroup), FIELD(noEquipedGroup), FIELD(weaponStatusDisable), FIELD(weaponStatusEnable), FIELD(buySurggestion), FIELD(outOfPlay), FIELD(bullletStatusDisable), FIELD(bullletStatusEnable), FIELD(textName), FIELD(textNew), FIELD(textHave), FIELD(textPower), FIELD(textBulletPower), FIELD(textMaxHave), FIELD(textMaxPower), FIELD(textPriceBuy), FIELD(imagePriceIconGem), FIELD(imagePriceIconGold), FIELD(imagePriceIconLock), FIELD(imageNewArrived), FIELD(imageBack), FIELD(BuyEffect), FIELD(HaveOutline), METHOD(ON_CLICK_BUY_BUTTON), METHOD(ON_CLICK_REROAD_BUTTON), METHOD(ON_TOGGLE_EQUIP_BUTTON), METHOD(ON_CLICK_KNIGHT_SPECIAL_DETAIL), PROBE(haveUnit, self.haveUnit), PROBE(equipcondition, self.equipcondition))
+COMPONENT(QvUIListItemWeapon, FIELD(normalBg), FIELD(buyBg), FIELD(lockBg), FIELD(weaponIcon), FIELD(weaponIconTemp),
+          FIELD(imageBullet), FIELD(toggleEquip), FIELD(buttonAmmoBuy), FIELD(buttonAmmoRoad), FIELD(buttonWeaponBuy),
+          FIELD(buttonLock), FIELD(buttonGroup), FIELD(fullAmmo), FIELD(equipedGroup), FIELD(noEquipedGroup),
+          FIELD(weaponStatusDisable), FIELD(weaponStatusEnable), FIELD(buySurggestion), FIELD(outOfPlay),
+          FIELD(bullletStatusDisable), FIELD(bullletStatusEnable), FIELD(textName), FIELD(textNew), FIELD(textHave),
+          FIELD(textPower), FIELD(textBulletPower), FIELD(textMaxHave), FIELD(textMaxPower), FIELD(textPriceBuy),
+          FIELD(imagePriceIconGem), FIELD(imagePriceIconGold), FIELD(imagePriceIconLock), FIELD(imageNewArrived),
+          FIELD(imageBack), FIELD(BuyEffect), FIELD(HaveOutline), METHOD(ON_CLICK_BUY_BUTTON),
+          METHOD(ON_CLICK_REROAD_BUTTON), METHOD(ON_TOGGLE_EQUIP_BUTTON), METHOD(ON_CLICK_KNIGHT_SPECIAL_DETAIL),
+          PROBE(haveUnit, self.haveUnit), PROBE(equipcondition, self.equipcondition))
 
 using namespace Showcase;
 
@@ -120,7 +129,8 @@ void QvUIListItemWeapon::ShowParts(bool owned) {
     const bool inUse = fullcondition || reloadcondition || ammobuycondition;
     JxUtil::ActivateGameObject(equipedGroup, equipcondition);
     JxUtil::ActivateGameObject(noEquipedGroup, !equipcondition);
-    JxUtil::ActivateGameObject(std::array{HaveOutline, toggleEquip->node, weaponStatusEnable, bullletStatusEnable}, owned);
+    JxUtil::ActivateGameObject(std::array{HaveOutline, toggleEquip->node, weaponStatusEnable, bullletStatusEnable},
+                               owned);
     JxUtil::ActivateGameObject(std::array{weaponStatusDisable, bullletStatusDisable}, !owned);
     SetShown(buySurggestion, !owned && QvInven::Static->GetUnusedAmmoQty(ammoId) > 0);
     SetShown(outOfPlay, owned && !stagecondition);
@@ -156,8 +166,9 @@ void QvUIListItemWeapon::SetPriceIcon() {
 std::string QvUIListItemWeapon::LockLabel() const {
     if (!stagecondition)
         return Format("ST.{0}-{1}", minStage, maxStage);
-    return Format("LV.{0}", QvInven::Static->HaveWeapon(weaponId) ? QvData::Static->GetBullet().GetReqLevelBuy(ammoId)
-                                                                  : QvData::Static->GetWeapon().GetReqLevelBuy(weaponId));
+    return Format("LV.{0}", QvInven::Static->HaveWeapon(weaponId)
+                                ? QvData::Static->GetBullet().GetReqLevelBuy(ammoId)
+                                : QvData::Static->GetWeapon().GetReqLevelBuy(weaponId));
 }
 
 void QvUIListItemWeapon::EffectKnightIconScale() {

@@ -4,20 +4,32 @@
 #include "data/QvConfig.h"
 #include "data/QvData.h"
 #include "data/QvInven.h"
+#include "director/PlayerRecord.h"
 #include "director/QvGameMaster.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxUtil.h"
 #include "framework/QvSceneManager.h"
-#include "director/PlayerRecord.h"
 #include "shop/heroes/QvUIListItemSpecial.h"
 #include "shop/knights/QvUIBulletPannel.h"
 #include "shop/knights/QvUIListItemWeapon.h"
 
 namespace kv {
 
-COMPONENT_SECTION(QvGameMaster, KnightPanel, FIELD(knightObject), FIELD(rootKnightView), FIELD(rootSpecialView), FIELD(rootCannonballView), FIELD(scrollRectKnightManage), FIELD(toggleKnightDisplayNormal), FIELD(toggleKnightDisplaySpecial), FIELD(toggleKnightDisplayCannon), FIELD(textKnightManageGoldHave), FIELD(textKnightManageGemHave), FIELD(textGCKnightCost), FIELD(textKnightLock), FIELD(textKnightPower), FIELD(textKnightNumber), FIELD(textKnightNumberTotal), FIELD(imageKnightManageHeroIcon), FIELD(imageKnightManageCannonIcon), FIELD(buttonKnightManageDelete), FIELD(bulletPannel), FIELD(tipKnightManageRemove), FIELD(tipBulletIcon), FIELD(tipWeaponBuy), FIELD(tipCannonPurchase), FIELD(tipCannonUpgrade), FIELD(tipSpecialUpgrade),
-  METHOD(ON_CLICK_KNIGHT_MANAGE), METHOD(ON_CLICK_KNIGHT_CONFIRM), METHOD(ON_CLICK_KNIGHT_CANCEL), METHOD(ON_CLICK_KNIGHT_MANAGE_GOLD), METHOD(ON_CLICK_KNIGHT_MANAGE_GEM), METHOD(ON_CLICK_KNIGHT_DELETE), METHOD(ON_VALUE_CHANGED_KNIGHT_MANAGED_TAB_KNIGHT), METHOD(ON_VALUE_CHANGED_KNIGHT_MANAGED_TAB_SPECIAL), METHOD(ON_VALUE_CHANGED_KNIGHT_MANAGED_TAB_CANNON), METHOD(EVENT_UI_KNIGHT_MANAGE_POWER), PROBE(inven_tab, self.inven_tab), PROBE(onArrangeKnightItem, self.onArrangeKnightItem))
+COMPONENT_SECTION(QvGameMaster, KnightPanel, FIELD(knightObject), FIELD(rootKnightView), FIELD(rootSpecialView),
+                  FIELD(rootCannonballView), FIELD(scrollRectKnightManage), FIELD(toggleKnightDisplayNormal),
+                  FIELD(toggleKnightDisplaySpecial), FIELD(toggleKnightDisplayCannon), FIELD(textKnightManageGoldHave),
+                  FIELD(textKnightManageGemHave), FIELD(textGCKnightCost), FIELD(textKnightLock),
+                  FIELD(textKnightPower), FIELD(textKnightNumber), FIELD(textKnightNumberTotal),
+                  FIELD(imageKnightManageHeroIcon), FIELD(imageKnightManageCannonIcon), FIELD(buttonKnightManageDelete),
+                  FIELD(bulletPannel), FIELD(tipKnightManageRemove), FIELD(tipBulletIcon), FIELD(tipWeaponBuy),
+                  FIELD(tipCannonPurchase), FIELD(tipCannonUpgrade), FIELD(tipSpecialUpgrade),
+                  METHOD(ON_CLICK_KNIGHT_MANAGE), METHOD(ON_CLICK_KNIGHT_CONFIRM), METHOD(ON_CLICK_KNIGHT_CANCEL),
+                  METHOD(ON_CLICK_KNIGHT_MANAGE_GOLD), METHOD(ON_CLICK_KNIGHT_MANAGE_GEM),
+                  METHOD(ON_CLICK_KNIGHT_DELETE), METHOD(ON_VALUE_CHANGED_KNIGHT_MANAGED_TAB_KNIGHT),
+                  METHOD(ON_VALUE_CHANGED_KNIGHT_MANAGED_TAB_SPECIAL),
+                  METHOD(ON_VALUE_CHANGED_KNIGHT_MANAGED_TAB_CANNON), METHOD(EVENT_UI_KNIGHT_MANAGE_POWER),
+                  PROBE(inven_tab, self.inven_tab), PROBE(onArrangeKnightItem, self.onArrangeKnightItem))
 
 namespace {
 
@@ -29,12 +41,9 @@ constexpr float kPowerPulse = 1.35f;
 
 Ref<Toggle> ToggleOf(const QvGameMaster& director, Tab tab) {
     switch (tab) {
-    case Tab::SPECIAL:
-        return director.toggleKnightDisplaySpecial;
-    case Tab::WEAPON:
-        return director.toggleKnightDisplayNormal;
-    case Tab::CANNON:
-        return director.toggleKnightDisplayCannon;
+    case Tab::SPECIAL: return director.toggleKnightDisplaySpecial;
+    case Tab::WEAPON: return director.toggleKnightDisplayNormal;
+    case Tab::CANNON: return director.toggleKnightDisplayCannon;
     }
     return nullptr;
 }
@@ -151,7 +160,8 @@ void QvGameMaster::ON_CLICK_KNIGHT_CONFIRM() {
     if (QvSceneManager::Static->protectESC)
         return;
     JxUtil::ActivateGameObject(
-        std::array{tipFull, tipBulletIcon, tipWeaponBuy, tipCannonPurchase, tipCannonUpgrade, tipSpecialUpgrade}, false);
+        std::array{tipFull, tipBulletIcon, tipWeaponBuy, tipCannonPurchase, tipCannonUpgrade, tipSpecialUpgrade},
+        false);
     HidePanel(*this);
     EVENT_REFRESH_UI();
     playerScript->PlaceCannon();
@@ -250,8 +260,7 @@ void QvGameMaster::RefreshKnightManagePowerSection() {
     }
     knightNumberOnManage = inven->GetAllCount();
     knightPowerOnManage = inven->GetNormalPower();
-    WritePowerSection(*this, knightPowerOnManage, knightNumberOnManage,
-                      PlayerRecord::KnightLimit());
+    WritePowerSection(*this, knightPowerOnManage, knightNumberOnManage, PlayerRecord::KnightLimit());
 }
 
 void QvGameMaster::EVENT_UI_KNIGHT_MANAGE_POWER(int inSlot) {

@@ -14,7 +14,9 @@
 
 namespace kv {
 
-COMPONENT_SECTION(QvGameMaster, ListBuilders, FIELD(knightContents), FIELD(knightTemplate), FIELD(specialContents), FIELD(knightTemplateSpecial), FIELD(textKnightDisplayNormalNewArrive), FIELD(textKnightDisplaySpecialNewArrive))
+COMPONENT_SECTION(QvGameMaster, ListBuilders, FIELD(knightContents), FIELD(knightTemplate), FIELD(specialContents),
+                  FIELD(knightTemplateSpecial), FIELD(textKnightDisplayNormalNewArrive),
+                  FIELD(textKnightDisplaySpecialNewArrive))
 
 namespace {
 
@@ -44,7 +46,8 @@ struct Offer {
           satisfyLevelGold(PrincessLevel() >= table.GetReqLevelGoldBuy(id)),
           sellText(QvGameMaster::SetDigitWithScaling(table.GetSellPriceGold(id))) {
         const int price = salePrice.value_or(satisfyLevelGold ? table.GetPriceGold(id) : table.GetPriceGem(id));
-        priceText = satisfyLevel ? QvGameMaster::SetDigitWithScaling(price) : Format("LV.{0}", table.GetReqLevelBuy(id));
+        priceText =
+            satisfyLevel ? QvGameMaster::SetDigitWithScaling(price) : Format("LV.{0}", table.GetReqLevelBuy(id));
     }
 
     bool satisfyLevel;
@@ -67,7 +70,8 @@ std::vector<int> IdsWhere(const ShopTable& table, const std::function<bool(int)>
 std::vector<int> InShopOrder(const ShopTable& table) {
     std::vector<int> ids =
         IdsWhere(table, [&](int id) { return table.GetDisplayLevel(id) >= 1 && !QvInven::Static->HaveWeapon(id); });
-    std::ranges::stable_sort(ids, {}, [&](int id) { return std::pair(!table.IsNewArrive(id), table.GetReqLevelBuy(id)); });
+    std::ranges::stable_sort(ids, {},
+                             [&](int id) { return std::pair(!table.IsNewArrive(id), table.GetReqLevelBuy(id)); });
     return ids;
 }
 

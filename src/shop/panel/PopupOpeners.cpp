@@ -12,7 +12,13 @@
 
 namespace kv {
 
-COMPONENT_SECTION(QvGameMaster, PopupOpeners, FIELD(dialogUpgrade), FIELD(m_scriptUpgradeCommander), FIELD(m_scriptBuyBullet), FIELD(m_scriptUpgradeBullet), FIELD(m_scriptUpgradeCannon), FIELD(m_scriptUpgradeCannonBall), FIELD(canvasCoupon), METHOD(ON_CLICK_BULLET_BUY), METHOD(ON_CLICK_BULLET_BUY_CANCEL), METHOD(ON_CLICK_BULLET_UPGRADE), METHOD(ON_CLICK_BULLET_UPGRADE_CANCEL), METHOD(ON_CLICK_MACHINEGUN_UPGRADE), METHOD(ON_CLICK_MG_UPGRADE_CANCEL), METHOD(ON_CLICK_GRADE_MANAGE), METHOD(ON_CLICK_KNIGHT_UPGRADE), METHOD(ON_CLICK_COUPON_POPUP_OPEN), METHOD(ON_CLICK_COUPON_POPUP_CLOSE))
+COMPONENT_SECTION(QvGameMaster, PopupOpeners, FIELD(dialogUpgrade), FIELD(m_scriptUpgradeCommander),
+                  FIELD(m_scriptBuyBullet), FIELD(m_scriptUpgradeBullet), FIELD(m_scriptUpgradeCannon),
+                  FIELD(m_scriptUpgradeCannonBall), FIELD(canvasCoupon), METHOD(ON_CLICK_BULLET_BUY),
+                  METHOD(ON_CLICK_BULLET_BUY_CANCEL), METHOD(ON_CLICK_BULLET_UPGRADE),
+                  METHOD(ON_CLICK_BULLET_UPGRADE_CANCEL), METHOD(ON_CLICK_MACHINEGUN_UPGRADE),
+                  METHOD(ON_CLICK_MG_UPGRADE_CANCEL), METHOD(ON_CLICK_GRADE_MANAGE), METHOD(ON_CLICK_KNIGHT_UPGRADE),
+                  METHOD(ON_CLICK_COUPON_POPUP_OPEN), METHOD(ON_CLICK_COUPON_POPUP_CLOSE))
 
 void QvGameMaster::ON_CLICK_BULLET_BUY(int inSlot) {
     m_scriptBuyBullet->node->Show();

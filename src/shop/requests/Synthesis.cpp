@@ -11,7 +11,8 @@ Synthesis::Synthesis(int32_t knightId) : source(knightId) {
     need = table.GetNeedQty(knightId);
     yield = table.GetResultQty(knightId);
     const int32_t gold = table.GetPriceGold(knightId);
-    price = gold > 0 ? QvInven::Price{ItemType::GOLD, gold} : QvInven::Price{ItemType::GEM, table.GetPriceGem(knightId)};
+    price =
+        gold > 0 ? QvInven::Price{ItemType::GOLD, gold} : QvInven::Price{ItemType::GEM, table.GetPriceGem(knightId)};
 }
 
 int32_t Synthesis::StepsInStock() const {

@@ -20,7 +20,10 @@ QvUITextFromTable::Values SaleTerm() {
 
 } // namespace
 
-COMPONENT(CanvasShopGemCtrl, FIELD(m_arrObjEventUIs), FIELD(m_arrObjNormalUIs), FIELD(m_textEventTerm), FIELD(m_objGuestWarningMsg), METHOD(OnClick_Store_Gold), METHOD(OnClick_Free_Gem), METHOD(OnClick_Purchase_Gem1), METHOD(OnClick_Purchase_Gem2), METHOD(OnClick_Purchase_Gem3), METHOD(OnClick_Purchase_Gem4), METHOD(OnClick_Close))
+COMPONENT(CanvasShopGemCtrl, FIELD(m_arrObjEventUIs), FIELD(m_arrObjNormalUIs), FIELD(m_textEventTerm),
+          FIELD(m_objGuestWarningMsg), METHOD(OnClick_Store_Gold), METHOD(OnClick_Free_Gem),
+          METHOD(OnClick_Purchase_Gem1), METHOD(OnClick_Purchase_Gem2), METHOD(OnClick_Purchase_Gem3),
+          METHOD(OnClick_Purchase_Gem4), METHOD(OnClick_Close))
 
 void CanvasShopGemCtrl::OnEnable() {
     const bool onSale = EventMgr::Instance()->IsEventOpen(eEVENT::SALE_GEM);

@@ -14,7 +14,10 @@
 
 namespace kv {
 
-COMPONENT_SECTION(QvGameMaster, ClearRewards, FIELD(canvasAddClearRewardPopup), FIELD(buttonWatchAd), FIELD(buttonMissionClearWatchAd), FIELD(textWatchAdReward), METHOD(ON_CLICK_ADD_CLEAR_REWARD_POPUP_OPEN), METHOD(ON_CLICK_ADD_CLEAR_REWARD_AD), METHOD(ON_CLICK_ADD_CLEAR_REWARD_CLOSE), METHOD(ON_CLICK_CLEAR_GEM_FREE), METHOD(ON_CLICK_AD))
+COMPONENT_SECTION(QvGameMaster, ClearRewards, FIELD(canvasAddClearRewardPopup), FIELD(buttonWatchAd),
+                  FIELD(buttonMissionClearWatchAd), FIELD(textWatchAdReward),
+                  METHOD(ON_CLICK_ADD_CLEAR_REWARD_POPUP_OPEN), METHOD(ON_CLICK_ADD_CLEAR_REWARD_AD),
+                  METHOD(ON_CLICK_ADD_CLEAR_REWARD_CLOSE), METHOD(ON_CLICK_CLEAR_GEM_FREE), METHOD(ON_CLICK_AD))
 
 using namespace ItemRequests;
 
@@ -38,12 +41,9 @@ Rows ExtraRewardOf(int wave) {
     switch (StageNavigation::GetRewardType(wave)) {
     case StageNavigation::RewardType::GOLD:
         return Multiplied(ItemType::GOLD, QvData::Static->GetRecentStageMinGold(wave));
-    case StageNavigation::RewardType::GEM:
-        return Multiplied(ItemType::GEM, QvData::Static->GetWaveReward(wave));
-    case StageNavigation::RewardType::BULLET:
-        return StrongestKnight();
-    default:
-        return {};
+    case StageNavigation::RewardType::GEM: return Multiplied(ItemType::GEM, QvData::Static->GetWaveReward(wave));
+    case StageNavigation::RewardType::BULLET: return StrongestKnight();
+    default: return {};
     }
 }
 

@@ -3,24 +3,43 @@
 #include "data/GameSaveData.h"
 #include "data/QvConfig.h"
 #include "data/QvData.h"
+#include "director/PlayerRecord.h"
 #include "director/QvGameMaster.h"
 #include "engine/ui/Widgets.h"
 #include "framework/QvApplication.h"
 #include "framework/QvSceneManager.h"
 #include "platform/services/JxAdHelper.h"
 #include "sdk/Device.h"
-#include "director/PlayerRecord.h"
 #include "shop/ShopTexts.h"
 #include "shop/requests/ItemRequests.h"
 #include "shop/stores/JxIApManager.h"
 
 namespace kv {
 
-COMPONENT_SECTION(QvGameMaster, GemStore, FIELD(storeGemRoot), FIELD(objectStoreGemFrontLayer), FIELD(objectStoreMessage), FIELD(buttonShopGem), FIELD(buttonStoreGemWatchAd), FIELD(imageStoreGemWatchAd), FIELD(textStoreGemHaveGem), FIELD(textStoreGemHaveGold), FIELD(textStoreGemNumberFree), FIELD(textStoreGemAdRemainTime), FIELD(textStoreGemNumber0), FIELD(textStoreGemNumber1), FIELD(textStoreGemNumber2), FIELD(textStoreGemNumber3), FIELD(textStoreGemPrice0), FIELD(textStoreGemPrice1), FIELD(textStoreGemPrice2), FIELD(textStoreGemPrice3), FIELD(objectMonthlySaleStartCenter), FIELD(objectMonthlySaleStoreTop), FIELD(arrayObjectMonthlySaleAdd),
-  METHOD(ON_CLICK_STORE_GEM), METHOD(ON_CLICK_STORE_GEM_CLOSE), METHOD(ON_CLICK_STORE_GEM_BUY0), METHOD(ON_CLICK_STORE_GEM_BUY1), METHOD(ON_CLICK_STORE_GEM_BUY2), METHOD(ON_CLICK_STORE_GEM_BUY3), METHOD(ON_CLICK_STORE_GEM_FREE), METHOD(ON_CLICK_STORE_GEM_MESSAGE_CONFIRM), METHOD(EVENT_OPEN_STORE_GEM), METHOD(EVENT_STORE_BUY_GEM), METHOD(EVENT_STORE_BUY_GEM_FAIL), METHOD(EVENT_STORE_INITIALIZED))
+COMPONENT_SECTION(QvGameMaster, GemStore, FIELD(storeGemRoot), FIELD(objectStoreGemFrontLayer),
+                  FIELD(objectStoreMessage), FIELD(buttonShopGem), FIELD(buttonStoreGemWatchAd),
+                  FIELD(imageStoreGemWatchAd), FIELD(textStoreGemHaveGem), FIELD(textStoreGemHaveGold),
+                  FIELD(textStoreGemNumberFree), FIELD(textStoreGemAdRemainTime), FIELD(textStoreGemNumber0),
+                  FIELD(textStoreGemNumber1), FIELD(textStoreGemNumber2), FIELD(textStoreGemNumber3),
+                  FIELD(textStoreGemPrice0), FIELD(textStoreGemPrice1), FIELD(textStoreGemPrice2),
+                  FIELD(textStoreGemPrice3), FIELD(objectMonthlySaleStartCenter), FIELD(objectMonthlySaleStoreTop),
+                  FIELD(arrayObjectMonthlySaleAdd), METHOD(ON_CLICK_STORE_GEM), METHOD(ON_CLICK_STORE_GEM_CLOSE),
+                  METHOD(ON_CLICK_STORE_GEM_BUY0), METHOD(ON_CLICK_STORE_GEM_BUY1), METHOD(ON_CLICK_STORE_GEM_BUY2),
+                  METHOD(ON_CLICK_STORE_GEM_BUY3), METHOD(ON_CLICK_STORE_GEM_FREE),
+                  METHOD(ON_CLICK_STORE_GEM_MESSAGE_CONFIRM), METHOD(EVENT_OPEN_STORE_GEM), METHOD(EVENT_STORE_BUY_GEM),
+                  METHOD(EVENT_STORE_BUY_GEM_FAIL), METHOD(EVENT_STORE_INITIALIZED))
 
-COMPONENT_SECTION(QvGameMaster, GoldStore, FIELD(storeGoldRoot), FIELD(buttonStoreGoldWatchAd), FIELD(imageStoreGoldWatchAd), FIELD(textStoreGoldHaveGem), FIELD(textStoreGoldHaveGold), FIELD(textStoreGoldNumberFree), FIELD(textStoreGoldAdRemainTime), FIELD(textStoreGoldChangeGold0), FIELD(textStoreGoldChangeGold1), FIELD(textStoreGoldChangeGold2), FIELD(textStoreGoldChangeGold3), FIELD(textStoreGoldUseGem0), FIELD(textStoreGoldUseGem1), FIELD(textStoreGoldUseGem2), FIELD(textStoreGoldUseGem3), FIELD(buttonStoreGoldChangeGold0), FIELD(buttonStoreGoldChangeGold1), FIELD(buttonStoreGoldChangeGold2), FIELD(buttonStoreGoldChangeGold3), FIELD(imageStoreGoldChangeGold0), FIELD(imageStoreGoldChangeGold1), FIELD(imageStoreGoldChangeGold2), FIELD(imageStoreGoldChangeGold3),
-  METHOD(ON_CLICK_STORE_GOLD), METHOD(ON_CLICK_STORE_GOLD_CLOSE), METHOD(ON_CLICK_STORE_GOLD_BUY0), METHOD(ON_CLICK_STORE_GOLD_BUY1), METHOD(ON_CLICK_STORE_GOLD_BUY2), METHOD(ON_CLICK_STORE_GOLD_BUY3), METHOD(EVENT_OPEN_STORE_GOLD), METHOD(EVENT_STORE_BUY_GOLD))
+COMPONENT_SECTION(QvGameMaster, GoldStore, FIELD(storeGoldRoot), FIELD(buttonStoreGoldWatchAd),
+                  FIELD(imageStoreGoldWatchAd), FIELD(textStoreGoldHaveGem), FIELD(textStoreGoldHaveGold),
+                  FIELD(textStoreGoldNumberFree), FIELD(textStoreGoldAdRemainTime), FIELD(textStoreGoldChangeGold0),
+                  FIELD(textStoreGoldChangeGold1), FIELD(textStoreGoldChangeGold2), FIELD(textStoreGoldChangeGold3),
+                  FIELD(textStoreGoldUseGem0), FIELD(textStoreGoldUseGem1), FIELD(textStoreGoldUseGem2),
+                  FIELD(textStoreGoldUseGem3), FIELD(buttonStoreGoldChangeGold0), FIELD(buttonStoreGoldChangeGold1),
+                  FIELD(buttonStoreGoldChangeGold2), FIELD(buttonStoreGoldChangeGold3),
+                  FIELD(imageStoreGoldChangeGold0), FIELD(imageStoreGoldChangeGold1), FIELD(imageStoreGoldChangeGold2),
+                  FIELD(imageStoreGoldChangeGold3), METHOD(ON_CLICK_STORE_GOLD), METHOD(ON_CLICK_STORE_GOLD_CLOSE),
+                  METHOD(ON_CLICK_STORE_GOLD_BUY0), METHOD(ON_CLICK_STORE_GOLD_BUY1), METHOD(ON_CLICK_STORE_GOLD_BUY2),
+                  METHOD(ON_CLICK_STORE_GOLD_BUY3), METHOD(EVENT_OPEN_STORE_GOLD), METHOD(EVENT_STORE_BUY_GOLD))
 
 namespace {
 

@@ -20,7 +20,8 @@ protected:
 float Volume(const Surface& surface) {
     float volume = 0;
     for (const auto& [a, b, c] : surface.triangles)
-        volume += Dot(surface.vertices[a].position, Cross(surface.vertices[b].position, surface.vertices[c].position)) / 6;
+        volume +=
+            Dot(surface.vertices[a].position, Cross(surface.vertices[b].position, surface.vertices[c].position)) / 6;
     return volume;
 }
 
@@ -41,8 +42,8 @@ TEST_F(ModelTest, SolidsAreWatertightAndFaceOutwardsEvenInAMirror) {
     int number = 0;
     for (const auto& [solid, volume] : solids) {
         SCOPED_TRACE(solid);
-        const Figure& figure =
-            Assemble(fmt::format("solid{}", ++number), fmt::format("shapes: [{{{}, at: [9, 0, 0], mirror: x}}]", solid));
+        const Figure& figure = Assemble(fmt::format("solid{}", ++number),
+                                        fmt::format("shapes: [{{{}, at: [9, 0, 0], mirror: x}}]", solid));
         for (const Shape& shape : figure.parts[0].shapes)
             EXPECT_NEAR(Volume(Tessellate(shape, 200)), volume, volume * 0.03f);
         for (const Mesh::Hull& hull : figure.parts[0].MeshFor(kBattlePixelsPerUnit).hulls)
@@ -51,7 +52,8 @@ TEST_F(ModelTest, SolidsAreWatertightAndFaceOutwardsEvenInAMirror) {
 }
 
 TEST_F(ModelTest, APieceTakesItsColoursFromItsUserAndFromTheSkin) {
-    WriteContent("models/bead.yaml", "{colors: {paint: '#0000ff', own: '#00ff00'}, shapes: [{ball: 1, color: [paint, own]}]}");
+    WriteContent("models/bead.yaml",
+                 "{colors: {paint: '#0000ff', own: '#00ff00'}, shapes: [{ball: 1, color: [paint, own]}]}");
     const Figure& plain = Assemble("necklace", R"(
 colors: {base: "#ff0000", paint: base}
 skins: {pale: {base: "#ffffff"}}
@@ -68,12 +70,8 @@ shapes:
 
 TEST_F(ModelTest, MistakesNameTheirFileAndLine) {
     const std::pair<const char*, const char*> mistakes[] = {
-        {"{bal: 1}", "bal"},
-        {"{ball: 1, color: mauve}", "mauve"},
-        {"{ball: 0}", "above 0"},
-        {"{use: nowhere}", "nowhere"},
-        {"{plate: [[0, 0], [1, 1]]}", "too few"},
-        {"{use: faulty}", "uses itself"},
+        {"{bal: 1}", "bal"},           {"{ball: 1, color: mauve}", "mauve"},     {"{ball: 0}", "above 0"},
+        {"{use: nowhere}", "nowhere"}, {"{plate: [[0, 0], [1, 1]]}", "too few"}, {"{use: faulty}", "uses itself"},
     };
     WriteContent("models/faulty.yaml", "shapes:\n  - {use: faulty}");
     int number = 0;

@@ -92,7 +92,8 @@ TEST_F(RendererTest, ScreenListsAreUprightClippedAndSeeChangesToTheirTexture) {
     } poster;
     Texture texture(Bitmap(8, 8, kRed));
     poster.list.SetClip(DrawList::Clip{{0, 0}, {60, 80}});
-    poster.list.AddQuad(&texture, {{{{0, 80, 0}, {0, 0}}, {{80, 80, 0}, {1, 0}}, {{80, 0, 0}, {1, 1}}, {{0, 0, 0}, {0, 1}}}});
+    poster.list.AddQuad(&texture,
+                        {{{{0, 80, 0}, {0, 0}}, {{80, 80, 0}, {1, 0}}, {{80, 0, 0}, {1, 1}}, {{0, 0, 0}, {0, 1}}}});
     EXPECT_EQ(AtScreen({20, 60}), kRed);
 
     texture.Write(0, 0, Bitmap(4, 4, kGreen));

@@ -41,8 +41,12 @@ private:
     bool Relates(const std::string& value) const {
         const std::partial_ordering order = Compare(value, expected);
         const std::pair<std::string_view, bool> relations[] = {
-            {"==", order == 0}, {"!=", order != 0}, {"<", order < 0},
-            {"<=", order <= 0}, {">", order > 0},   {">=", order >= 0},
+            {"==", order == 0},
+            {"!=", order != 0},
+            {"<", order < 0},
+            {"<=", order <= 0},
+            {">", order > 0},
+            {">=", order >= 0},
             {"has", value.find(expected) != std::string::npos},
         };
         for (const auto& [name, holds] : relations) {

@@ -12,10 +12,9 @@ namespace {
 
 constexpr int32_t kHealth = 9'000'000;
 constexpr size_t kBallsPerCannon = 200;
-constexpr std::array kBlocks{"Zombie_Volcano", "Zombie_Shield",  "Zombie_Volcano",     "Zombie_Shooter",
-                             "Jail_04",        "Leader_Volcano", "Zombie_ShieldSides", "Zombie_Volcano",
-                             "Zombie_Mortar",  "Zombie_Gold",    "Jail_04_EPIC",       "Zombie_Volcano",
-                             "Zombie_Bomb"};
+constexpr std::array kBlocks{"Zombie_Volcano", "Zombie_Shield",      "Zombie_Volcano", "Zombie_Shooter", "Jail_04",
+                             "Leader_Volcano", "Zombie_ShieldSides", "Zombie_Volcano", "Zombie_Mortar",  "Zombie_Gold",
+                             "Jail_04_EPIC",   "Zombie_Volcano",     "Zombie_Bomb"};
 
 // Up to the row that crashes.
 void FillGrid(Session& session) {
@@ -34,8 +33,9 @@ void LoadCannons(QvInven& inven) {
 bool ChangesTheCount(const QvInven::Unit& hero) {
     using enum QvUnitMyBase::SkillType;
     const QvCSVParserAmmo& ammo = QvData::Static->GetAmmo();
-    return std::ranges::any_of(std::array{ammo.GetSkillType(hero.tableID), ammo.GetSkillType_2(hero.tableID)},
-                               [](int32_t skill) { return skill == int32_t(CLONE) || skill == int32_t(BUFF_FORTRESS); });
+    return std::ranges::any_of(
+        std::array{ammo.GetSkillType(hero.tableID), ammo.GetSkillType_2(hero.tableID)},
+        [](int32_t skill) { return skill == int32_t(CLONE) || skill == int32_t(BUFF_FORTRESS); });
 }
 
 // Every hero that leaves the number as it is, and the rest in equal shares from the guns that may fight in this wave.
@@ -51,7 +51,7 @@ void MusterArmy(QvInven& inven, int knights) {
         else
             knights -= unit->qty;
     }
-    for (int left = int(guns.size()); QvInven::Unit* gun : guns) {
+    for (int left = int(guns.size()); QvInven::Unit * gun : guns) {
         gun->qty = knights / left--;
         knights -= gun->qty;
     }

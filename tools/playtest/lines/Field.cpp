@@ -42,7 +42,8 @@ void FightUnaided(Session&, Words&) {
 
 std::string HealthAt(Session&, const std::string& cell) {
     const auto parts = Split(cell, ",");
-    const Ref<QvUnitBlock> block = Battle::Grid()->GetMonster(ParseInt(parts.at(0)).value(), ParseInt(parts.at(1)).value());
+    const Ref<QvUnitBlock> block =
+        Battle::Grid()->GetMonster(ParseInt(parts.at(0)).value(), ParseInt(parts.at(1)).value());
     return std::to_string(block ? block->GetHealth() : 0);
 }
 

@@ -72,7 +72,7 @@ void DrawTriangles(size_t firstIndex, size_t indexCount, Renderer::Stats& stats)
     if (indexCount == 0)
         return;
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
     stats.Count(indexCount / 3);
 }
 

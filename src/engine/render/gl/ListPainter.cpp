@@ -60,7 +60,8 @@ void ListPainter::Join(const DrawQueue::Entry& entry) {
     const DrawList& list = *entry.list;
     for (const DrawList::Batch& batch : list.batches) {
         const Call* last = calls.empty() ? nullptr : &calls.back();
-        if (last && last->batch.texture == batch.texture && last->batch.clip == batch.clip && last->depth == entry.depth)
+        if (last && last->batch.texture == batch.texture && last->batch.clip == batch.clip &&
+            last->depth == entry.depth)
             calls.back().batch.indexCount += batch.indexCount;
         else
             calls.push_back({{batch.texture, batch.clip, uint32_t(indices.size()) + batch.firstIndex, batch.indexCount},

@@ -126,7 +126,8 @@ void ModelPainter::PaintTranslucent(const View& view, const Cast& cast) {
         translucent.Clear();
         for (const std::vector<PlacedMesh>* group : {&cast.scenery, &cast.actors}) {
             for (auto placed = group->rbegin(); placed != group->rend(); ++placed) {
-                const auto indices = std::span(placed->mesh->indices).subspan(fading ? 0 : placed->mesh->opaqueIndexCount);
+                const auto indices =
+                    std::span(placed->mesh->indices).subspan(fading ? 0 : placed->mesh->opaqueIndexCount);
                 if ((placed->item->tint.a < 1) == fading && !indices.empty())
                     translucent.Add(view, *placed, indices);
             }

@@ -45,8 +45,8 @@ void ReadField(const Data& data, std::string_view name, T& value) {
 } // namespace
 
 void Read(const Data& data, Emitter& emitter) {
-    data.AllowKeys({"sprite", "burst", "rate",    "delay", "life",  "at",   "area",    "direction",
-                    "spread", "speed", "gravity", "drag",  "size",  "stretch", "grow", "alpha",
+    data.AllowKeys({"sprite", "burst", "rate",    "delay", "life",   "at",       "area", "direction",
+                    "spread", "speed", "gravity", "drag",  "size",   "stretch",  "grow", "alpha",
                     "color",  "pick",  "angle",   "spin",  "facing", "additive", "trail"});
     EmitterSettings settings{.sprite = ParticleSheet::Find(data.At("sprite"))};
     ReadField(data, "burst", settings.burst);
@@ -118,7 +118,8 @@ void Emitter::AppendTo(DrawList& list, const Mat4& toWorld, const Stage& stage) 
     for (const Particle& particle : particles) {
         const float t = particle.age, progress = t / particle.life;
         const float slowing = std::exp(-s.drag * t), coasted = s.drag > 0 ? (1 - slowing) / s.drag : t;
-        const Vec3 centre = toList * Vec4(particle.start + particle.velocity * coasted + particle.gravity * (t * t / 2), 1);
+        const Vec3 centre =
+            toList * Vec4(particle.start + particle.velocity * coasted + particle.gravity * (t * t / 2), 1);
         auto [right, up] = Axes(particle, toList * Vec4(particle.velocity * slowing + particle.gravity * t, 0), stage);
         const float half = particle.size * Sample(s.grow, progress) * scale / 2;
         right *= half;
@@ -138,8 +139,9 @@ std::pair<Vec3, Vec3> Emitter::Axes(const Particle& particle, const Vec3& veloci
     using Facing = EmitterSettings::Facing;
     const bool onGround = settings->facing == Facing::Ground;
     const Vec3 right = onGround ? kRight : stage.right, up = onGround ? kForward : stage.up;
-    const float radians = settings->facing == Facing::Motion ? std::atan2(Dot(velocity, right), Dot(velocity, up))
-                                                             : (particle.angle + particle.spin * particle.age) * kDegToRad;
+    const float radians = settings->facing == Facing::Motion
+                              ? std::atan2(Dot(velocity, right), Dot(velocity, up))
+                              : (particle.angle + particle.spin * particle.age) * kDegToRad;
     const float sine = std::sin(radians), cosine = std::cos(radians);
     return {right * cosine - up * sine, up * cosine + right * sine};
 }

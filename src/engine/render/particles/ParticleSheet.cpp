@@ -25,7 +25,8 @@ struct Sheet {
                 throw DataError(fmt::format("{}: expected a picture of at most {} pixels", path, kLargestPicture));
             const glm::ivec2 corner = glm::ivec2(cells.size() % kColumns, cells.size() / kColumns) * kPitch + 1;
             texture.Write(corner.x, corner.y, *picture);
-            cells.push_back({&texture, Vec2(corner) / size, (Vec2(corner) + Vec2(picture->width, picture->height)) / size});
+            cells.push_back(
+                {&texture, Vec2(corner) / size, (Vec2(corner) + Vec2(picture->width, picture->height)) / size});
         }
     }
 
