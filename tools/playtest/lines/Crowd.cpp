@@ -10,7 +10,7 @@
 namespace kv::playtest {
 namespace {
 
-constexpr int32_t kHealth = 9'000'000;
+constexpr int32_t kHealth = 99'999, kFrontRowHealth = 9'000'000;
 constexpr size_t kBallsPerCannon = 200;
 constexpr std::array kBlocks{"Zombie_Volcano", "Zombie_Shield",      "Zombie_Volcano", "Zombie_Shooter", "Jail_04",
                              "Leader_Volcano", "Zombie_ShieldSides", "Zombie_Volcano", "Zombie_Mortar",  "Zombie_Gold",
@@ -20,8 +20,9 @@ constexpr std::array kBlocks{"Zombie_Volcano", "Zombie_Shield",      "Zombie_Vol
 void FillGrid(Session& session) {
     size_t next = 0;
     for (int32_t row = 0; row < QvEnemyForce::kLastRow; ++row) {
+        const int32_t health = row + 1 == QvEnemyForce::kLastRow ? kFrontRowHealth : kHealth;
         for (int32_t column = 0; column < QvEnemyForce::constTileNumberWidth; ++column)
-            session.Run(fmt::format("block {} {} {} {}", kBlocks[next++ % kBlocks.size()], column, row, kHealth));
+            session.Run(fmt::format("block {} {} {} {}", kBlocks[next++ % kBlocks.size()], column, row, health));
     }
 }
 
