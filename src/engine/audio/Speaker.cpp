@@ -17,6 +17,7 @@ constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 64;
+constexpr int kMusicChannel = kChannels; // not one of the mixer's, which plays music beside them
 constexpr float kLowestPitch = 0.25f;
 constexpr float kHighestPitch = 4;
 
@@ -55,6 +56,16 @@ struct Device {
         return decoding;
     }
 
+    int Loudness(const Voice::Options& options) const { return int(Clamp01(options.volume * volume) * MIX_MAX_VOLUME); }
+
+    void PlayMusic(const AudioClip& clip, const Voice::Options& options) {
+        music.reset(Mix_LoadMUS(Resources::Locate(clip.File()).value_or("").c_str()));
+        Mix_VolumeMusic(Loudness(options));
+        if (!music || Mix_PlayMusic(music.get(), options.loop ? -1 : 0) < 0)
+            Log::Warning("Cannot play {}", clip.File());
+        ApplyPause(kMusicChannel);
+    }
+
     void Play(int index, const AudioClip& clip, const Voice::Options& options) {
         Channel& channel = channels[index];
         const Samples* samples = &Decoding(clip).get();
@@ -65,21 +76,28 @@ struct Device {
         // The mixer only reads the samples, whatever its signature says.
         channel.chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<float*>(samples->data())),
                          .alen = Uint32(samples->size() * sizeof(float)),
-                         .volume = Uint8(Clamp01(options.volume * volume) * MIX_MAX_VOLUME)};
+                         .volume = Uint8(Loudness(options))};
         if (Mix_PlayChannel(index, &channel.chunk, options.loop ? -1 : 0) < 0)
             Log::Warning("Cannot play {}", clip.File());
         ApplyPause(index);
     }
 
     void ApplyPause(int index) const {
-        if (const Voice* voice = channels[index].voice)
-            (held || voice->IsPaused() ? Mix_Pause : Mix_Resume)(index);
+        const Voice* voice = channels[index].voice;
+        if (!voice)
+            return;
+        const bool paused = held || voice->IsPaused();
+        if (index == kMusicChannel)
+            (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+        else
+            (paused ? Mix_Pause : Mix_Resume)(index);
     }
 
     float volume = 1;
     bool held = false;
     Limiter limiter; // used by the audio thread alone
-    std::array<Channel, kChannels> channels;
+    std::array<Channel, kChannels + 1> channels;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
     std::map<std::string, std::shared_future<Samples>> clips;
 };
 
@@ -115,43 +133,57 @@ Speaker::~Speaker() {
 }
 
 void Speaker::Prepare(const AudioClip& clip) {
-    if (device && clip)
+    if (device && clip && !clip.IsMusic())
         device->Decoding(clip);
 }
 
 void Speaker::Hold(bool held) {
     if (!device || std::exchange(device->held, held) == held)
         return;
-    for (int index = 0; index < kChannels; ++index)
+    for (int index = 0; index <= kMusicChannel; ++index)
         device->ApplyPause(index);
 }
 
 Voice::Voice(const AudioClip& clip, const Options& options) : loop(options.loop) {
     if (!device)
         return;
-    const auto free = std::ranges::find(device->channels, nullptr, &Channel::voice);
-    if (free == device->channels.end())
+    if (clip.IsMusic()) {
+        channel = kMusicChannel;
+        device->channels[channel].voice = this;
+        device->PlayMusic(clip, options);
+        return;
+    }
+    const auto effects = std::span(device->channels).first(kChannels);
+    const auto free = std::ranges::find(effects, nullptr, &Channel::voice);
+    if (free == effects.end())
         return;
     free->voice = this;
-    channel = int(free - device->channels.begin());
+    channel = int(free - effects.begin());
     device->Play(channel, clip, options);
 }
 
 Voice::~Voice() {
-    if (channel == kNoChannel)
+    if (!HasChannel())
         return;
-    Mix_HaltChannel(channel);
+    if (channel == kMusicChannel)
+        device->music.reset();
+    else
+        Mix_HaltChannel(channel);
     device->channels[channel].voice = nullptr;
 }
 
 void Voice::SetPaused(bool value) {
     paused = value;
-    if (channel != kNoChannel)
+    if (HasChannel())
         device->ApplyPause(channel);
 }
 
 bool Voice::IsOver() const {
-    return !loop && (channel == kNoChannel || !Mix_Playing(channel));
+    return !loop && !(HasChannel() && (channel == kMusicChannel ? Mix_PlayingMusic() : Mix_Playing(channel)));
+}
+
+bool Voice::HasChannel() const {
+    return channel != kNoChannel && device->channels[channel].voice == this;
 }
 
 } // namespace kv

@@ -41,6 +41,8 @@ public:
 private:
     static constexpr int kNoChannel = -1;
 
+    bool HasChannel() const;
+
     int channel = kNoChannel;
     bool loop;
     bool paused = false;

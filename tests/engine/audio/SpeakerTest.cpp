@@ -62,6 +62,21 @@ TEST_F(SpeakerTest, APausedVoiceStaysPausedThroughTheBackground) {
     HearOut(paused);
 }
 
+TEST_F(SpeakerTest, ATuneTakesOverFromTheLastAndOutlivesIt) {
+    {
+        const Speaker speaker(1);
+        Speaker::Hold(true);
+        std::optional<Voice> lobby(std::in_place, AudioClip{"music/lobby"}, Voice::Options{});
+        const Voice battle({"music/battle"}, {});
+        EXPECT_TRUE(lobby->IsOver());
+        lobby.reset();
+        Speaker::Hold(false);
+        HearOut(Voice({"effects/mob_death"}, {.volume = 0}));
+        EXPECT_FALSE(battle.IsOver());
+    }
+    EXPECT_GT(RecordedPeak(), 0.01f);
+}
+
 TEST_F(SpeakerTest, WithoutADeviceThereIsAWarningAndSilence) {
     setenv("SDL_AUDIODRIVER", "missing", true);
     const Speaker speaker(1);

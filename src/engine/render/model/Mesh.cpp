@@ -146,6 +146,18 @@ void Append(Mesh& mesh, std::vector<uint32_t>& indices, const Surface& surface, 
     }
 }
 
+// Meshes are kept for good, several for each part of each skin.
+void Trim(Mesh& mesh) {
+    std::erase_if(mesh.hulls, [](const Mesh::Hull& hull) { return hull.outline <= 0 && !hull.castsShadow; });
+    for (Mesh::Hull& hull : mesh.hulls) {
+        hull.corners.shrink_to_fit();
+        hull.faces.shrink_to_fit();
+        hull.edges.shrink_to_fit();
+    }
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
+}
+
 } // namespace
 
 Mesh Mesh::Bake(std::span<const Shape> shapes, float pixelsPerUnit) {
@@ -175,6 +187,7 @@ Mesh Mesh::Bake(std::span<const Shape> shapes, float pixelsPerUnit) {
     }
     mesh.opaqueIndexCount = uint32_t(mesh.indices.size());
     mesh.indices.insert(mesh.indices.end(), translucent.begin(), translucent.end());
+    Trim(mesh);
     return mesh;
 }
 
