@@ -17,7 +17,8 @@
 namespace kv {
 
 COMPONENT(QvUnitCannonBase, FIELD(textBallCount), FIELD(particleFire), ROUTINE(IDLE_STATE), ROUTINE(LOOKAT_STATE))
-COMPONENT(QvUnitCannon, FIELD(positionOffset), METHOD(EVENT_PLAYER_STATE), ROUTINE(SEARCH_STATE), ROUTINE(FIRE_STATE))
+COMPONENT(QvUnitCannon, FIELD(positionOffset), METHOD(EVENT_PLAYER_STATE), ROUTINE(SEARCH_STATE), ROUTINE(FIRE_STATE),
+          PROBE(x, self.node->Position().x), PROBE(z, self.node->Position().z))
 
 namespace {
 

@@ -82,6 +82,8 @@ void CheckHeal(QvGameMaster& director) {
 
 void CheckKnightButton(QvGameMaster& director) {
     const bool enable = director.CanManageKnight();
+    director.tutWeaponManage_I->Get<Button>()->interactable =
+        enable; // It lies over the button, and opens the panel too.
     if (director.buttonKnightManageIngame->interactable == enable)
         return;
     QvGameMaster::EnableButton(director.buttonKnightManageIngame, enable);

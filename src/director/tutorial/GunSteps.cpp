@@ -79,7 +79,8 @@ void QvTutorial_Weapon_Buy::ON_CLICK_BUTTON() {
 
 Routine QvTutorial_Weapon_Buy::CO_ON_CLICK_WEAPON_BUY_BUTTON() {
     co_await Showcase::LockDuring(nextStepButton, QvGameMaster::Static->WEAPON_BUY(weaponId));
-    ON_NEXT();
+    if (!GiveUpUnless(QvInven::Static->HaveWeapon(weaponId)))
+        ON_NEXT();
 }
 
 // Loading

@@ -31,10 +31,14 @@ void KnightStep::OnCreate() {
     m_bullet_Id = KnightInSlot(m_bullet_Slot);
 }
 
+int KnightStep::Stock() const {
+    return QvInven::Static->GetUnusedAmmoQty(m_bullet_Id);
+}
+
 void QvTutorial_Ammo_Click::OnStart() {
     KnightStep::OnStart();
     if (textAmmo)
-        textAmmo->SetText(std::to_string(QvInven::Static->GetUnusedAmmoQty(m_bullet_Id)));
+        textAmmo->SetText(std::to_string(Stock()));
 }
 
 // Buying
@@ -57,8 +61,11 @@ void QvTutorial_Ammo_Buy::ON_CLICK_BUTTON() {
 
 Routine QvTutorial_Ammo_Buy::CO_ON_CLICK_AMMO_BUY_BUTTON() {
     nextStepButton->interactable = false;
+    const int before = Stock();
     if (CanPurchase())
         co_await QvGameMaster::Static->BULLET_BUY(m_bullet_Id);
+    if (GiveUpUnless(Stock() > before))
+        co_return;
     RefleshUI();
     SetEffectPlaying(m_effect_Buy, true);
 }
@@ -100,8 +107,11 @@ void QvTutorial_Ammo_Upgrade::ON_CLICK_BUTTON() {
 
 Routine QvTutorial_Ammo_Upgrade::CO_ON_CLICK_AMMMO_UPGRADE_BUTTON() {
     nextStepButton->interactable = false;
+    const int before = Stock();
     if (CanPurchase())
         co_await QvGameMaster::Static->BULLET_UPGRADE(m_bullet_Id, 1);
+    if (GiveUpUnless(Stock() < before))
+        co_return;
     RefleshUI();
     SetEffectPlaying(m_effect_Upgrade, true);
 }

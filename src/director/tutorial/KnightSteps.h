@@ -13,6 +13,7 @@ class KnightStep : public QvTutorial {
 
 protected:
     void OnCreate() override;
+    int Stock() const;
 
     int m_bullet_Slot = 0;
     int m_bullet_Id = 0;

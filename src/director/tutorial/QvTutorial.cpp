@@ -10,7 +10,7 @@
 namespace kv {
 
 COMPONENT(QvTutorial, FIELD(nextStepButton), FIELD(nextTutorial), FIELD(noRenderGroup), FIELD(endsOnBack),
-          METHOD(ON_CLICK_BUTTON), METHOD(ON_NEXT))
+          FIELD(endsOnFailure), METHOD(ON_CLICK_BUTTON), METHOD(ON_NEXT))
 
 void QvTutorial::OnCreate() {
     SetBackdropAlpha(0);
@@ -40,6 +40,13 @@ void QvTutorial::ON_NEXT() {
     Leave();
     if (nextTutorial)
         nextTutorial->node->Show();
+}
+
+bool QvTutorial::GiveUpUnless(bool bought) {
+    if (bought || !endsOnFailure || !CanPurchase())
+        return false;
+    Leave();
+    return true;
 }
 
 void QvTutorial::Leave() {

@@ -24,6 +24,9 @@ protected:
 
     static bool CanPurchase(); // without a login the steps only act their purchases
 
+    // Ends the chain if the step's purchase has failed and the scene asks for that. Answers whether it did.
+    bool GiveUpUnless(bool bought);
+
     Ref<Button> nextStepButton;
 
 private:
@@ -33,6 +36,7 @@ private:
     Ref<QvTutorial> nextTutorial;
     std::vector<Ref<CanvasGroup>> noRenderGroup; // what the step hides behind it
     bool endsOnBack = true;                      // the back key ends the chain, and leaves the panel under it open
+    bool endsOnFailure = false;                  // for a purchase whose goods the later steps would otherwise lend
 };
 
 } // namespace kv
