@@ -1,5 +1,6 @@
 // The one place where what the server has confirmed enters the inventory, and where the screens follow.
 
+#include "battle/launcher/QvUnitPlayer.h"
 #include "data/QvConfig.h"
 #include "data/QvInven.h"
 #include "director/PlayerRecord.h"
@@ -195,6 +196,8 @@ void ApplyCannonPurchase(QvGameMaster& director, const Rows& rows) {
     director.RefreshKnightManagePowerSection();
     director.cannonBuyConfirm->Hide();
     QvSceneManager::Static->UnregisterClose({&director, &QvGameMaster::ON_CLICK_CANNON_BUY_CANCEL});
+    if (!director.knightObject->IsActive()) // Closing the panel places the cannons, but it closed ahead of this echo.
+        director.playerScript->PlaceCannon();
 }
 
 void ApplyCannonUpgrade(QvGameMaster& director, const Rows& rows) {
