@@ -123,6 +123,8 @@ Routine QvGameMaster::CoroutineCannonDisplay() {
         PlayerRecord::CountShowing(PlayerRecord::Counters().guideCannonBuy);
     }
 
+    if (cannonBuyConfirm->IsActive()) // An empty slot was chosen meanwhile, and the purchase is for that one.
+        co_return;
     if (const auto cannon = SelectedOrFirstCannon(cannonRecentSelected)) {
         cannonRecentSelected = cannon->cannonSlot;
         co_await RestartRoutine(&QvGameMaster::CoroutineDisplayCannonball, cannon);
