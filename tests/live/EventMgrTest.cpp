@@ -69,6 +69,30 @@ TEST_F(Events, TheDayChangeIsTheNextThreeOClockUtc) {
     EXPECT_EQ(Format("{0} {1}", GameDay::TimeLeft().Hours(), GameDay::TimeLeft().Minutes()), "23 59");
 }
 
+// Central Europe, whose clocks go forward on the morning of the 29th of March.
+class SummerTime : public DataTest {
+protected:
+    SummerTime() { UseZone("CET-1CEST,M3.5.0,M10.5.0/3"); }
+    ~SummerTime() override { UseZone(outerZone ? outerZone->c_str() : nullptr); }
+
+    static void UseZone(const char* rule) {
+        rule ? setenv("TZ", rule, 1) : unsetenv("TZ");
+        tzset();
+    }
+
+    std::optional<std::string> outerZone = getenv("TZ") ? std::optional<std::string>(getenv("TZ")) : std::nullopt;
+};
+
+TEST_F(SummerTime, TheDayChangeIsGivenByTheClockAsItWillStandThen) {
+    for (const auto& [utc, onTheClock, hoursLeft] : {std::tuple{DateTime(2026, 3, 28, 14, 30), "16:00", 0},
+                                                     {DateTime(2026, 3, 28, 15, 30), "17:00", 23},
+                                                     {DateTime(2026, 10, 24, 15, 30), "16:00", 23}}) {
+        Calendar::SetUtcNow(utc);
+        EXPECT_EQ(FormatList("{0}:{1}", GameDay::NextChangeOnTheClock()), onTheClock) << utc.ToString();
+        EXPECT_EQ(GameDay::TimeLeft().Hours(), hoursLeft) << utc.ToString();
+    }
+}
+
 TEST_F(Events, AnUnreadableTickCountsAsAbsent) {
     Preferences::SetString("KEY", "the other day");
     EXPECT_FALSE(Snooze::TimeSinceTick("KEY"));

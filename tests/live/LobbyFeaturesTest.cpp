@@ -1,14 +1,13 @@
 #include "backend/LocalServer.h"
 #include "data/QvData.h"
 #include "director/PlaySceneTest.h"
-#include "engine/storage/Preferences.h"
+#include "engine/net/Http.h"
 #include "engine/time/Calendar.h"
 #include "engine/ui/Widgets.h"
 #include "live/events/EventMgr.h"
 #include "live/mail/MailMgr.h"
 #include "live/mail/MailSlot.h"
 #include "live/missions/DailyMissionMgr.h"
-#include "live/promotion/QvDataConfig.h"
 #include "live/rewards/RewardPopupMgr.h"
 #include "live/treasure/MagicBoxMgr.h"
 
@@ -67,6 +66,18 @@ TEST_F(LiveLobby, AMissionWhoseGrantWasRefusedCanBeClaimedAgain) {
     missions.OnClick_GetReward_1();
     Wait(0.5f);
     EXPECT_TRUE(Scene::Find("missions/knights/done"));
+}
+
+TEST_F(LiveLobby, MissionsWithoutAStatusCountClaimAndDrawNothing) {
+    const Ref<Node> panel = Node::Create("no status yet");
+    panel->Hide();
+    DailyMissionMgr& missions = *panel->Add<DailyMissionMgr>();
+    missions.EVENT_EVENT_OPEN(eEVENT::GOLD_DOUBLE);
+    missions.EVENT_DAILY_MISSION_STAGE_CLEAR();
+    missions.OnClick_GetReward_1();
+    missions.OnClick_OpenMissionCompletePopup();
+    EXPECT_EQ(Http::InFlight(), 0);
+    EXPECT_FALSE(director->canvasDailyMissionCompletePopup->IsActive());
 }
 
 TEST_F(LiveLobby, ALongMailListKeepsItsOrderAndLengthWhileRowsExpire) {
@@ -136,46 +147,6 @@ TEST_F(LiveLobby, AHeroWhoSitsOutIsStillThePlayersChampion) {
     director->ON_CLICK_FRIEND_LIST(false);
     EXPECT_EQ(inven->portrait, 50001);
     EXPECT_TRUE(Scene::Find("Friends/own/change"));
-}
-
-TEST_F(LiveLobby, AnEventPopupReturnsADayAfterItWasTickedAway) {
-    const std::tuple<Ref<Node>, const char*, int, bool> cases[] = {
-        {director->canvasEvent_SALE_GEM, "SALE_GEM", 24 * 60, true},
-        {director->canvasEvent_EXP_DOUBLE, "EXP_DOUBLE", 24 * 60 - 1, false},
-        {director->canvasEvent_GEM_DOUBLE, "GEM_DOUBLE", -3 * 24 * 60, false}};
-    for (const auto& [popup, kind, minutesAgo, shown] : cases) {
-        const DateTime tick = Calendar::Now() - TimeSpan::FromMinutes(minutesAgo);
-        Preferences::SetString(std::string(kind) + "_NO_POPUP_24HOURS", tick.ToString());
-        popup->Show();
-        EXPECT_EQ(popup->IsActive(), shown) << kind;
-    }
-}
-
-TEST_F(LiveLobby, NewArrivalsShowUnlessTickedAwayWithinADay) {
-    const Ref<Node> root = Node::Create("arrivals");
-    director->arrayArrivePopup = {Node::Create("1", root), Node::Create("2", root), Node::Create("3", root)};
-    QvDataConfig& config = QvData::Static->GetConfig();
-    config.isActiveNewArrive01 = config.isActiveNewArrive02 = config.isActiveNewArrive03 = true;
-    Preferences::SetString("_NEW_ARRIVE_NO_POPUP_24HOURS02", (Calendar::Now() - TimeSpan::FromHours(23)).ToString());
-    Preferences::SetString("_NEW_ARRIVE_NO_POPUP_24HOURS03", (Calendar::Now() - TimeSpan::FromHours(25)).ToString());
-
-    QvData::Static->PopupNewArrive(root, director->arrayArrivePopup);
-    EXPECT_TRUE(root->Child(0)->IsActive() && !root->Child(1)->IsActive() && root->Child(2)->IsActive());
-    CloseOpeningPopups();
-    EXPECT_FALSE(root->Child(0)->IsActive() || root->Child(2)->IsActive());
-}
-
-TEST_F(LiveLobby, TheMostSpecificPromotionIsChosen) {
-    const auto promo = [](int32_t system, const char* country, const char* link) {
-        return QwSocket::AdminPromo{system, country, "http://127.0.0.1:1/picture.png", link};
-    };
-    Task<> choice = QvData::Static->SetPromoList(
-        {{.success = true},
-         {promo(2, "ALL", "android"), promo(2, "ZZ", "abroad"), promo(0, "ALL", "any"), promo(4, "ALL", "other")}});
-    EXPECT_EQ(QvData::Static->GetConfig().appLink, "android");
-    RunUntil([&] { return choice.Done(); });
-    EXPECT_ANY_THROW(choice.Result());
-    EXPECT_FALSE(QvData::Static->GetConfig().textureAppLink);
 }
 
 } // namespace

@@ -56,7 +56,8 @@ struct Choices {
 
 Choices ChoicesOf(eCOMMON_POPUP type) {
     switch (type) {
-    case LOGIN_WITH_NEW_FACEBOOK_ACCOUNT: return {[] { SwitchAccount(Platform::FACEBOOK); }, Nothing};
+    // A declined identity must not stay signed in, or the next start would switch to it after all.
+    case LOGIN_WITH_NEW_FACEBOOK_ACCOUNT: return {[] { SwitchAccount(Platform::FACEBOOK); }, LeaveSocialLogin};
     case LINK_FACEBOOK_ACCOUNT: return {LinkSocialLogin, LeaveSocialLogin};
     case FACEBOOK_ACCOUNT_ALREADY_CONNECTED:
         return {[] { SwitchAccount(Platform::FACEBOOK, LeaveGamesServices); }, LeaveSocialLogin};

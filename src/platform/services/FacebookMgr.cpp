@@ -79,16 +79,19 @@ void FacebookMgr::QueryFacebookInfo() {
 
 void FacebookMgr::GetFacebookInfo(const Social::GraphResult& result) {
     const auto answer = nlohmann::json::parse(result.json, nullptr, false);
+    const Ref<QvNetManager> net = QvNetManager::Static;
+    const bool linking = net && net->GetCurrentFacebookRegistIng();
     if (!result.error.empty() || TextOf(answer, "id").empty()) {
         LogMgr::Instance()->LogFormat("The social profile could not be read: {0}", result.error);
+        if (linking)
+            OnClick_FacebookLogout(); // The link button does nothing while the service is signed in.
         return;
     }
     m_strUserID = TextOf(answer, "id");
     m_strUserName = TextOf(answer, "name");
     m_facebookEmail = TextOf(answer, "email");
 
-    const Ref<QvNetManager> net = QvNetManager::Static;
-    if (net && net->GetCurrentFacebookRegistIng()) {
+    if (linking) {
         net->OtherPlatformRegist(QwSocket::PLATFORM_TYPE::FACEBOOK, m_strUserID);
         net->SetCurrentFacebookRegistIng(false);
     }
