@@ -63,6 +63,11 @@ public:
         co_await Seconds(100);
     }
 
+    Routine Follow(Routine other) {
+        co_await other;
+        co_await Count("after", NextFrame());
+    }
+
     Routine Show(Task<int> task) { trail.push_back(std::to_string(co_await task)); }
 
 private:
@@ -219,6 +224,19 @@ TEST_F(Lifecycle, AnErrorOfASubRoutineReachesItsCallerAndOtherwiseTheLog) {
     RunFrames();
     EXPECT_THAT(TakeTrail(), ElementsAre("boom"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Witness on a: boom")));
+}
+
+TEST_F(Lifecycle, ARoutineBorrowedFromAnotherObjectEndsWithThatObject) {
+    const Ref<Witness> borrower = Started("a"), lender = Started("b");
+    const RoutineHandle started = borrower->StartRoutine(lender->Count("lent", NextFrame()));
+    const RoutineHandle awaiting = borrower->StartRoutine(borrower->Follow(lender->Count("lent", NextFrame())));
+    borrower->StartRoutine(borrower->Follow(lender->Await({})));
+    lender->node->Destroy();
+    RunFrames();
+    TakeTrail();
+    RunFrames();
+    EXPECT_THAT(TakeTrail(), ElementsAre("after"));
+    EXPECT_FALSE(started.IsRunning() || awaiting.IsRunning());
 }
 
 TEST_F(Lifecycle, AtTimeScaleZeroOnlyFramesAndRealTimeGoOn) {

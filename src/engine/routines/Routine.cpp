@@ -6,9 +6,12 @@
 namespace kv {
 
 std::coroutine_handle<> Routine::promise_type::Leave::await_suspend(std::coroutine_handle<promise_type> self) noexcept {
+    Strand& strand = *Engine::Get<Scheduler>().current;
+    if (self.promise().subject)
+        strand.subjects.pop_back();
     if (self.promise().caller)
         return self.promise().caller;
-    Engine::Get<Scheduler>().current->Finish(self.promise().error);
+    strand.Finish(self.promise().error);
     return std::noop_coroutine();
 }
 
@@ -18,6 +21,7 @@ Routine::~Routine() {
 }
 
 std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> caller) {
+    Join(*Engine::Get<Scheduler>().current);
     frame.promise().caller = caller;
     return frame;
 }
@@ -25,6 +29,11 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> caller) {
 void Routine::await_resume() const {
     if (frame.promise().error)
         std::rethrow_exception(frame.promise().error);
+}
+
+void Routine::Join(Strand& strand) const {
+    if (const std::optional<Ref<Object>>& subject = frame.promise().subject)
+        strand.subjects.push_back(*subject);
 }
 
 void RoutineHandle::Stop() const {

@@ -24,7 +24,8 @@ inline Wait RealSeconds(float seconds) {
 }
 
 // Behaviour that spans frames. A routine does nothing until it is started on a component (Component::StartRoutine) or
-// awaited by another, of which it then is a part: it stops with it, and its errors pass to it.
+// awaited by another, of which it then is a part: it stops with it, and its errors pass to it. Whoever runs
+// a routine that is a method of another object is stopped, rather than resumed, once that object is destroyed.
 class [[nodiscard]] Routine {
 public:
     using MustBeStarted = void;
@@ -34,12 +35,18 @@ public:
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept;
         };
 
+        promise_type() = default;
+        template <class Self, class... Parameters>
+            requires std::is_base_of_v<Object, Self>
+        explicit promise_type(Self& self, Parameters&...) : subject(const_cast<std::remove_const_t<Self>*>(&self)) {}
+
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
         Leave final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
+        std::optional<Ref<Object>> subject; // its `this`
         std::coroutine_handle<> caller;
         std::exception_ptr error;
     };
@@ -55,6 +62,7 @@ private:
     friend class Component;
 
     explicit Routine(std::coroutine_handle<promise_type> frame) : frame(frame) {}
+    void Join(Strand& strand) const;
 
     std::coroutine_handle<promise_type> frame;
 };

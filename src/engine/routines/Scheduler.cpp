@@ -90,6 +90,10 @@ void Scheduler::Add(Strand& strand, Object* owner) {
 }
 
 void Scheduler::Run(Strand& strand) {
+    if (std::ranges::any_of(strand.subjects, std::logical_not())) {
+        strand.Stop();
+        return;
+    }
     Strand* const outer = std::exchange(current, &strand);
     strand.awaited = nullptr;
     strand.running = true;

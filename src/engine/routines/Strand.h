@@ -52,6 +52,7 @@ public:
     Status status = Status::Pending;
     bool isTask = false;
     MethodKey key;
+    std::vector<Ref<Object>> subjects; // the objects whose routines it is inside of, outermost first
 
 private:
     friend class Scheduler;

@@ -32,6 +32,7 @@ RoutineHandle Component::StartRoutine(Routine routine, MethodKey name) {
     }
     const auto strand = std::make_shared<Strand>();
     strand->key = name;
+    routine.Join(*strand);
     strand->Begin(std::exchange(routine.frame, nullptr), this);
     return RoutineHandle(strand);
 }
