@@ -154,6 +154,10 @@ void PopupCtrl::OnClick_CANCEL() {
         MyGlobals::Quit();
         return;
     }
+    Decline();
+}
+
+void PopupCtrl::Decline() {
     Close();
     if (const auto cancel = ChoicesOf(m_eCOMMON_TYPE).cancel)
         cancel();
@@ -169,7 +173,7 @@ void PopupCtrl::ON_CLICK_NETWORK_CONNECTION_OK() {
 // Leaving an item change unsent would lose what a stage report has already taken back.
 void PopupCtrl::OnBackKey() {
     ResendOnce();
-    Close();
+    Decline();
 }
 
 void PopupCtrl::ResendOnce() {

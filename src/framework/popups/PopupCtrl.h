@@ -34,6 +34,7 @@ private:
     void SetButton();
     void AddBackground();
     void OnBackKey();
+    void Decline(); // closes, and signs out of a login that was on offer
     void ResendOnce();
     void EVENT_GO_BACK_TO_TITLE();
     Routine CoroutinePopupDestroy();
