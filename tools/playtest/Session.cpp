@@ -95,6 +95,11 @@ Renderer& Session::GetRenderer() {
     return *renderer;
 }
 
+void Session::SaveShot(const std::filesystem::path& file) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    GetRenderer().Capture().SavePng(file);
+}
+
 std::string Session::Recall(const std::string& word) const {
     if (!word.starts_with('$'))
         return word;

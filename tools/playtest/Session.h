@@ -59,6 +59,7 @@ public:
     std::chrono::steady_clock::time_point LaunchedAt() const { return launchedAt; } // by the machine's own clock
     Application& App() { return *application; }
     Renderer& GetRenderer(); // made on first use
+    void SaveShot(const std::filesystem::path& file);
 
     void Remember(const std::string& name, std::string value) { memory[name] = std::move(value); }
     std::string Recall(const std::string& word) const; // "$gold-300" as a number; any other word as it is

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kCapitalHeight = 0.7f; // lines are centred on their capitals
 constexpr float kFitTolerance = 0.01f;
+constexpr float kCentred = 0.5f;
 constexpr char32_t kReplacement = 0xFFFD;
 
 struct Glyph : ShapedGlyph {
@@ -157,6 +158,17 @@ Lines BreakLines(const std::vector<Paragraph>& paragraphs, float maxWidth) {
     return result;
 }
 
+// As many lines, but of like length, so that no word of a centred text is left alone on the last.
+Lines Balanced(const std::vector<Paragraph>& paragraphs, Lines broken) {
+    while (broken.lines.size() > paragraphs.size()) {
+        Lines narrower = BreakLines(paragraphs, broken.width - kFitTolerance);
+        if (narrower.cutsWord || narrower.lines.size() > broken.lines.size() || narrower.width >= broken.width)
+            break;
+        broken = std::move(narrower);
+    }
+    return broken;
+}
+
 // From the deepest level outwards, every run at that level or deeper is turned round.
 std::vector<Glyph> InVisualOrder(std::span<const Glyph> line) {
     std::vector<Glyph> glyphs(line.begin(), line.end());
@@ -206,6 +218,10 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box)
         layout.overflows = broken.cutsWord || layout.extent.x > room.x || layout.extent.y > room.y;
         if (!layout.overflows || layout.size <= format.minSize)
             break;
+    }
+    if (format.align.x == kCentred) {
+        broken = Balanced(paragraphs, std::move(broken));
+        layout.extent.x = broken.width * layout.size;
     }
     PlaceGlyphs(broken, format, box, layout);
     return layout;

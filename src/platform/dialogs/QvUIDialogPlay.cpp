@@ -19,10 +19,6 @@ constexpr int32_t kNoAdText = 10034;
 constexpr float kFirstLookDelay = 0.5f;
 constexpr float kLookInterval = 1;
 
-bool CanSkipAhead() {
-    return QvUIDialogPlay::CalculateStartStage() > QvConfig::Static->stageIntervalPlayWithAd;
-}
-
 } // namespace
 
 COMPONENT(QvUIDialogPlay, FIELD(textPlay), FIELD(textPlayWithAd), FIELD(buttonPlayImmediately), FIELD(buttonPlayWithAd),
@@ -31,6 +27,10 @@ COMPONENT(QvUIDialogPlay, FIELD(textPlay), FIELD(textPlayWithAd), FIELD(buttonPl
 int QvUIDialogPlay::CalculateStartStage() {
     const int interval = QvConfig::Static->stageIntervalPlayWithAd;
     return std::min(QvInven::Static->maxWave / interval * interval + 1, QvConfig::Static->stageMaxJump);
+}
+
+bool QvUIDialogPlay::CanSkipAhead() {
+    return CalculateStartStage() > QvConfig::Static->stageIntervalPlayWithAd;
 }
 
 void QvUIDialogPlay::OnStart() {

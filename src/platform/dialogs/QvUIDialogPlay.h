@@ -15,6 +15,7 @@ class QvUIDialogPlay : public Component {
 public:
     // The wave that a video buys.
     static int CalculateStartStage();
+    static bool CanSkipAhead();
 
     void ON_CLICK_START_IMMEDIATELY();
     void ON_CLICK_START_WITH_AD();

@@ -15,6 +15,8 @@
 namespace kv::playtest {
 namespace {
 
+constexpr float kSettlingSeconds = 0.7f;
+
 using Misfits = std::set<std::string>;
 
 std::vector<std::string> StringTableRows() {
@@ -56,6 +58,13 @@ Misfits ShownMisfits() {
         }
     }
     return misfits;
+}
+
+void TakePicture(Session& session, Words& words) {
+    session.Run(fmt::format("until shown:{} == true", words.Text()));
+    session.Wait(kSettlingSeconds);
+    session.SaveShot(words.Text());
+    FailOn(ShownMisfits());
 }
 
 void ShowWholeTree(Node& node) {
@@ -138,6 +147,7 @@ const Lines lines{
      CheckAllScreens},
     {"glyphs FONT [FONT ...]", "those fonts draw every character of the string table", CheckGlyphs},
     {"language NAME", "as the first line of a launch: the player has chosen that language (German)", StoreLanguage},
+    {"picture PATH FILE.png", "waits for that panel to pop in and takes a shot; fails if a text leaves its box", TakePicture},
 };
 
 const Probes probes{

@@ -1,5 +1,4 @@
 #include "engine/input/Input.h"
-#include "engine/render/Renderer.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Calendar.h"
 #include "playtest/Probe.h"
@@ -54,12 +53,6 @@ void SetZone(Session&, Words& words) {
     Calendar::SetZone(TimeSpan::FromMinutes(RoundToInt(words.Number() * 60)));
 }
 
-void Shot(Session& session, Words& words) {
-    const std::filesystem::path file = std::filesystem::absolute(words.Text());
-    std::filesystem::create_directories(file.parent_path());
-    session.GetRenderer().Capture().SavePng(file);
-}
-
 const Lines lines{
     {"wait SECONDS", "real time passes", [](Session& session, Words& words) { session.Wait(words.Number()); }},
     {"touch X Y [X Y ...]", "presses, drags through the points and lets go; 720x1280, y upwards", Touch},
@@ -72,7 +65,8 @@ const Lines lines{
     {"clock TIME|+SECONDS", "sets or moves the calendar (UTC), the local server's too", SetClock},
     {"zone HOURS", "puts the device that far ahead of UTC, until the next launch", SetZone},
     {"locale NAME", "sets the device's language (ko_KR), until the next launch", SetLocale},
-    {"shot FILE.png", "a 720x1280 picture", Shot},
+    {"shot FILE.png", "a 720x1280 picture",
+     [](Session& session, Words& words) { session.SaveShot(words.Text()); }},
 };
 
 const Probes probes{
