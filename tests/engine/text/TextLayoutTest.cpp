@@ -38,6 +38,15 @@ TEST(TextLayout, ArabicIsJoinedAndRunsRightToLeftAroundItsNumbers) {
                 testing::ElementsAre(GlyphsOf("د")[0], GlyphsOf("1")[0], GlyphsOf("2")[0], GlyphsOf("و")[0]));
 }
 
+TEST(TextLayout, CentredLinesAreOfLikeLength) {
+    const auto widthOf = [](const char* text, float room, float align) {
+        return LayOutText(text, {.align = Vec2(align)}, {room, 200}).extent.x;
+    };
+    const float threeWords = widthOf("one one one", kRoomy.x, 0);
+    EXPECT_FLOAT_EQ(widthOf("one one one one", threeWords + 1, 0), threeWords);
+    EXPECT_FLOAT_EQ(widthOf("one one one one", threeWords + 1, 0.5f), widthOf("one one", kRoomy.x, 0));
+}
+
 TEST(TextLayout, WrapsThenShrinksThenOverflows) {
     const struct {
         const char* text;

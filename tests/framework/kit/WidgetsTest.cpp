@@ -60,6 +60,16 @@ protected:
     Ref<Node> root;
 };
 
+TEST_F(WidgetsTest, APopupFadesBelowAnotherAndComesBack) {
+    Screen("{name: lower, use: popup, order: 1}, {name: upper, use: popup, order: 2}");
+    RunSeconds(0.3f);
+    EXPECT_EQ(The<CanvasGroup>("lower")->alpha, 0);
+    EXPECT_EQ(The<CanvasGroup>("upper")->alpha, 1);
+    root->Find("upper")->Hide();
+    RunSeconds(0.3f);
+    EXPECT_EQ(The<CanvasGroup>("lower")->alpha, 1);
+}
+
 TEST_F(WidgetsTest, AnchoredEdgesHoldThroughResizingAndReparenting) {
     Screen(R"({name: box, use: rect, size: [200, 100], anchor: top_left, position: [16, -16], children: [
                 {name: group, children: [{name: corner, use: rect, size: 20, anchor: bottom_right}]},
