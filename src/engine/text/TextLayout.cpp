@@ -63,11 +63,18 @@ bool IsIdeographic(char32_t c) {
     return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+// A run of them is one word.
+bool IsKatakana(char32_t c) {
+    return c >= 0x30A1 && c <= 0x30FC && c != U'・';
+}
+
 bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverFirst =
         U"!?.,:;%)]、。，．！？：；％）」』】ー～…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ々";
     constexpr std::u32string_view kNeverLast = U"([（「『【";
     if (IsSpace(after) || kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
+        return false;
+    if (IsKatakana(before) && IsKatakana(after))
         return false;
     const bool afterHyphen = before == U'-' && (after < U'0' || after > U'9');
     return IsSpace(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(after);
