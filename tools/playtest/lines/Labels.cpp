@@ -147,7 +147,8 @@ const Lines lines{
      CheckAllScreens},
     {"glyphs FONT [FONT ...]", "those fonts draw every character of the string table", CheckGlyphs},
     {"language NAME", "as the first line of a launch: the player has chosen that language (German)", StoreLanguage},
-    {"picture PATH FILE.png", "waits for that panel to pop in and takes a shot; fails if a text leaves its box", TakePicture},
+    {"picture PATH FILE.png", "waits for that panel to pop in and takes a shot; fails if a text leaves its box",
+     TakePicture},
 };
 
 const Probes probes{

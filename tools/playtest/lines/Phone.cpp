@@ -65,8 +65,7 @@ const Lines lines{
     {"clock TIME|+SECONDS", "sets or moves the calendar (UTC), the local server's too", SetClock},
     {"zone HOURS", "puts the device that far ahead of UTC, until the next launch", SetZone},
     {"locale NAME", "sets the device's language (ko_KR), until the next launch", SetLocale},
-    {"shot FILE.png", "a 720x1280 picture",
-     [](Session& session, Words& words) { session.SaveShot(words.Text()); }},
+    {"shot FILE.png", "a 720x1280 picture", [](Session& session, Words& words) { session.SaveShot(words.Text()); }},
 };
 
 const Probes probes{
