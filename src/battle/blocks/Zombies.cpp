@@ -1,6 +1,7 @@
 #include "battle/blocks/Zombies.h"
 
 #include "battle/Battle.h"
+#include "battle/Pooled.h"
 #include "data/QvConfig.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Model.h"
@@ -13,7 +14,7 @@ namespace kv {
 COMPONENT(QvUnitEnemy01, METHOD(EVENT_APPLY_FOOTHOLD_MATERIAL), ROUTINE(DEAD_STATE), ROUTINE(CRASH_WALL_STATE))
 COMPONENT(QvUnitBomb, ROUTINE(DEAD_STATE))
 COMPONENT(QvUnitEnemyLeader, ROUTINE(DEAD_STATE), ROUTINE(CRASH_WALL_STATE), ROUTINE(ATTACK_STATE))
-COMPONENT(QvUnitEnemyBoss, ROUTINE(DEAD_STATE), ROUTINE(CRASH_WALL_STATE), ROUTINE(ATTACK_STATE))
+COMPONENT(QvUnitEnemyBoss, FIELD(deathEffect), ROUTINE(DEAD_STATE), ROUTINE(CRASH_WALL_STATE), ROUTINE(ATTACK_STATE))
 
 namespace {
 
@@ -88,6 +89,8 @@ void QvUnitEnemyBoss::OnContactBegin(const Contact& contact) {
 
 Routine QvUnitEnemyBoss::DEAD_STATE() {
     const bool byMeteor = damagedBy == DamagedBy::THUNDER;
+    if (!deathEffect.empty())
+        Pooled::Show(deathEffect, node->Position());
     JxEventListener::Broadcast("EVENT_KILL_ENEMY_BOSS", this, 0.0f, byMeteor);
     PlaySoundFx(SOUND_FX::MOB_DEATH);
     JxEventListener::Broadcast("EVENT_REMOVE_ENEMY", this, true);

@@ -53,6 +53,8 @@ class QvUnitEnemyBoss : public QvUnitBlock {
     Routine DEAD_STATE();
     Routine CRASH_WALL_STATE();
     Routine ATTACK_STATE();
+
+    std::string deathEffect; // a pooled template that returns by itself; none for a small boss
 };
 
 } // namespace kv

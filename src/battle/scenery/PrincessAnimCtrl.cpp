@@ -6,8 +6,15 @@
 
 namespace kv {
 
-COMPONENT(PrincessAnimCtrl, FIELD(m_objLight), METHOD(EVENT_PRINCESS_ANIMATION))
+COMPONENT(PrincessAnimCtrl, FIELD(m_objLight), METHOD(EVENT_PRINCESS_ANIMATION), METHOD(EVENT_PRINCESS_DAMAGE),
+          METHOD(EVENT_UI_PRINCESS_ENDING), PROBE(clip, self.animControl->StateName()))
 COMPONENT(QvRampartShake)
+
+namespace {
+
+constexpr float kFlinchFade = 0.05f;
+
+} // namespace
 
 void PrincessAnimCtrl::OnCreate() {
     m_light = m_objLight->Get<Light>();
@@ -15,7 +22,7 @@ void PrincessAnimCtrl::OnCreate() {
 }
 
 void PrincessAnimCtrl::OnEnable() {
-    JxEventListener::AddListener("EVENT_PRINCESS_ANIMATION", this);
+    JxEventListener::AddListeners(this, {"EVENT_PRINCESS_ANIMATION", "EVENT_PRINCESS_DAMAGE", "EVENT_UI_PRINCESS_ENDING"});
 }
 
 void PrincessAnimCtrl::OnDisable() {
@@ -33,6 +40,16 @@ void PrincessAnimCtrl::EVENT_PRINCESS_ANIMATION(const std::string& strAnim) {
     animControl->ResetTrigger("turn_front");
     animControl->ResetTrigger("turn_back");
     animControl->SetTrigger(strAnim);
+}
+
+// A shot may still land after her defeat, or on her way to the lobby.
+void PrincessAnimCtrl::EVENT_PRINCESS_DAMAGE() {
+    if (animControl->IsInState("command"))
+        animControl->CrossFade("flinch", kFlinchFade);
+}
+
+void PrincessAnimCtrl::EVENT_UI_PRINCESS_ENDING() {
+    animControl->SetTrigger("duck");
 }
 
 Routine PrincessAnimCtrl::FadeLight() {

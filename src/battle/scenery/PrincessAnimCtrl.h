@@ -8,11 +8,14 @@ class Animator;
 class Light;
 
 // Turns the princess to the player or to the field. A lamp shines on her while she faces the player.
+// She flinches when she is hurt, and ducks behind her tower's battlements for the ending.
 class PrincessAnimCtrl : public Component {
     DECLARE_COMPONENT(PrincessAnimCtrl, Component);
 
 public:
     void EVENT_PRINCESS_ANIMATION(const std::string& strAnim);
+    void EVENT_PRINCESS_DAMAGE();
+    void EVENT_UI_PRINCESS_ENDING();
 
 private:
     void OnCreate() override;

@@ -9,7 +9,6 @@ COMPONENT(QvUIDamageDigit)
 
 namespace {
 
-constexpr Color kCriticalColor{1, 0.25f, 0, 1};
 constexpr Vec3 kRise{0, 0.5f, 0};
 
 } // namespace

@@ -11,6 +11,8 @@ class QvUIDamageDigit : public Component {
     DECLARE_COMPONENT(QvUIDamageDigit, Component);
 
 public:
+    static constexpr Color kCriticalColor{1, 0.25f, 0, 1};
+
     void PlayTween(int damage, Vec3 contactPoint, float time, bool isCritical);
 
     bool onActive = false; // busy with a hit

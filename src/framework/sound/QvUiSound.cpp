@@ -5,6 +5,7 @@
 namespace kv {
 
 COMPONENT(QvUiSound, FIELD(audioClip), FIELD(volume), FIELD(pitch), METHOD(PlaySound))
+COMPONENT(SoundOnShow)
 
 void QvUiSound::PlaySound() {
     JxUtil::PlaySound(audioClip, volume, pitch);

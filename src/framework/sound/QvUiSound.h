@@ -18,4 +18,12 @@ private:
     float pitch = 1;
 };
 
+// The sound of a banner or an effect, played whenever its node is shown. It rings on after the node has gone.
+class SoundOnShow : public QvUiSound {
+    DECLARE_COMPONENT(SoundOnShow, QvUiSound);
+
+private:
+    void OnEnable() override { PlaySound(); }
+};
+
 } // namespace kv

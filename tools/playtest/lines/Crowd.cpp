@@ -63,7 +63,7 @@ void Crowd(Session& session, Words& words) {
     FillGrid(session);
     LoadCannons(*QvInven::Static);
     MusterArmy(*QvInven::Static, knights);
-    Scene::Find("return_line")->layer = Layers::Named("wall_far");
+    session.Run("no_return");
     session.Run("aim 40");
     session.Run("until QvUnitPlayer.state == WAIT");
     session.Run(fmt::format("expect count:QvUnitMyBase == {}", knights));

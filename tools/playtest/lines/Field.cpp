@@ -5,7 +5,9 @@
 #include "battle/grid/QvEnemyForce.h"
 #include "battle/knights/QvUnitMyBase.h"
 #include "data/QvConfig.h"
+#include "director/widgets/QvUIDamageDigit.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Text.h"
 #include "playtest/Probe.h"
 #include "playtest/Session.h"
 
@@ -40,6 +42,10 @@ void FightUnaided(Session&, Words&) {
     NodeAt("Rampart/pet")->Hide();
 }
 
+void CloseReturnLine(Session&, Words&) {
+    NodeAt("return_line")->layer = Layers::Named("wall_far");
+}
+
 std::string HealthAt(Session&, const std::string& cell) {
     const auto parts = Split(cell, ",");
     const Ref<QvUnitBlock> block =
@@ -54,14 +60,26 @@ std::string FastestKnight(Session&, const std::string&) {
     return std::to_string(RoundToInt(fastest));
 }
 
+std::string LargestCritical(Session&, const std::string&) {
+    int largest = 0;
+    for (const Component* digit : Scene::FindAll(QvUIDamageDigit::StaticClass(), Search::ActiveOnly)) {
+        const Ref<Text> text = digit->node->Get<Text>();
+        if (text->IsEnabled() && text->color == QvUIDamageDigit::kCriticalColor)
+            largest = std::max(largest, ParseInt(text->GetText()).value());
+    }
+    return std::to_string(largest);
+}
+
 const Lines lines{
     {"block TEMPLATE COLUMN ROW HEALTH", "puts a block on the grid, in place of whatever stands there", PutBlock},
     {"empty_field", "takes every block off the grid, for no reward", EmptyField},
+    {"no_return", "knights bounce off the rampart from here on, so that a volley goes on hitting", CloseReturnLine},
     {"unaided", "no ordinary criticals and no pet from here on, so that damage can be counted", FightUnaided},
 };
 
 const Probes probes{
     {"health:COLUMN,ROW", "of the block that covers that cell; 0 for none", HealthAt},
+    {"critical_digit", "the largest ordinary critical that a block shows now; 0 for none", LargestCritical},
     {"knight_speed", "of the fastest knight on the field", FastestKnight},
 };
 
