@@ -7,7 +7,7 @@
 namespace kv {
 
 COMPONENT(PrincessAnimCtrl, FIELD(m_objLight), METHOD(EVENT_PRINCESS_ANIMATION), METHOD(EVENT_PRINCESS_DAMAGE),
-          METHOD(EVENT_UI_PRINCESS_ENDING), PROBE(clip, self.animControl->StateName()))
+          METHOD(EVENT_UI_PRINCESS_ENDING), PROBE(clip, std::string(self.animControl->StateName())))
 COMPONENT(QvRampartShake)
 
 namespace {
@@ -22,7 +22,8 @@ void PrincessAnimCtrl::OnCreate() {
 }
 
 void PrincessAnimCtrl::OnEnable() {
-    JxEventListener::AddListeners(this, {"EVENT_PRINCESS_ANIMATION", "EVENT_PRINCESS_DAMAGE", "EVENT_UI_PRINCESS_ENDING"});
+    JxEventListener::AddListeners(this,
+                                  {"EVENT_PRINCESS_ANIMATION", "EVENT_PRINCESS_DAMAGE", "EVENT_UI_PRINCESS_ENDING"});
 }
 
 void PrincessAnimCtrl::OnDisable() {
