@@ -6,6 +6,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/time/Calendar.h"
 
+#include <malloc.h>
+
 #include <random>
 
 namespace kv {
@@ -18,9 +20,18 @@ uint64_t UnpredictableSeed() {
     return uint64_t(device()) << 32 | device();
 }
 
+// Left to itself the allocator learns to keep ever larger blocks in its heap, where freed pictures and scenes leave
+// holes that add a hundred megabytes over a long play.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int kLargeBlock = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+}
+
 } // namespace
 
 Application::Application(const Options& options) : profile(options.profile) {
+    ReturnLargeBlocksToTheSystem();
     LoadSettings(options.settings);
     if (options.simulation)
         Simulate(*options.simulation);
