@@ -59,6 +59,10 @@ const Lines lines{
      [](Session& session, Words&) { Player::Surrender(session); }},
     {"autoplay WAVE", "plays and shops like a sensible player until that wave is cleared, then returns to the lobby",
      [](Session& session, Words& words) { Player::PlayThrough(session, words.Integer()); }},
+    {"hoard WAVE", "as `autoplay`, but buys nothing, and gives up when one wave has won three times",
+     [](Session& session, Words& words) { Player::Hoard(session, words.Integer()); }},
+    {"challenge", "shops, and plays the challenge tier of the princess's level until she falls",
+     [](Session& session, Words&) { Player::PlayChallenge(session); }},
 };
 
 const Probes probes{

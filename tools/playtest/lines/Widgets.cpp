@@ -1,9 +1,10 @@
+#include "playtest/lines/Widgets.h"
+
 #include "engine/text/Format.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "playtest/Probe.h"
-#include "playtest/Session.h"
 
 namespace kv::playtest {
 namespace {
@@ -53,20 +54,8 @@ std::string Obstacle(const std::optional<Pointer::Target>& target) {
 
 void Tap(Session& session, Words& words) {
     const std::string name = words.Text();
-    std::optional<Pointer::Target> target;
-    const auto isReady = [&] {
-        const std::optional<Pointer::Target> before = std::exchange(target, FindTarget(name));
-        if (target && !target->inView) {
-            if (const Ref<ScrollView> list = target->control->node->GetInParents<ScrollView>())
-                list->Reveal(*target->control->node);
-        }
-        return target && target->CanBePressed() && before && glm::distance(before->point, target->point) < 1;
-    };
-    session.WaitUntil(isReady, kSettleSeconds);
-    if (!target || !target->CanBePressed())
-        Fail("it {}", Obstacle(target));
-    for (int taps = words.IsEmpty() ? 1 : words.Integer(); taps > 0; --taps)
-        session.Touch({target->point});
+    if (const auto obstacle = TapWhenReady(session, name, words.IsEmpty() ? 1 : words.Integer()))
+        Fail("it {}", *obstacle);
 }
 
 void ListButtons(Session&, Words&) {
@@ -114,4 +103,23 @@ const Probes probes{
 };
 
 } // namespace
+
+std::optional<std::string> TapWhenReady(Session& session, const std::string& name, int times) {
+    std::optional<Pointer::Target> target;
+    const auto isReady = [&] {
+        const std::optional<Pointer::Target> before = std::exchange(target, FindTarget(name));
+        if (target && !target->inView) {
+            if (const Ref<ScrollView> list = target->control->node->GetInParents<ScrollView>())
+                list->Reveal(*target->control->node);
+        }
+        return target && target->CanBePressed() && before && glm::distance(before->point, target->point) < 1;
+    };
+    session.WaitUntil(isReady, kSettleSeconds);
+    if (!target || !target->CanBePressed())
+        return Obstacle(target);
+    for (int tap = 0; tap < times; ++tap)
+        session.Touch({target->point});
+    return std::nullopt;
+}
+
 } // namespace kv::playtest

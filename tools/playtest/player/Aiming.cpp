@@ -14,14 +14,19 @@ namespace {
 constexpr Vec3 kDragStart{0, 0, 6};
 constexpr float kDragLength = 8;
 constexpr int kWidestAngle = 80;
-constexpr int kBouncesForeseen = 24;
+constexpr int kEveryBounce = 24;
+
+// A person tries a few directions, sees a bounce or two past the guide line, and lets go a little off.
+constexpr int kDirectionsTried = 8;
+constexpr int kBouncesImagined = 4;
+constexpr float kHandErrorDegrees = 2;
 
 // The nearer a block is to the rampart, the more a hit on it is worth.
 float WorthOfHit(const QvUnitBlock& block) {
     return block.typeMob == QvUnitBlockType::REDIRECTOR ? 0 : std::pow(1.5f, float(block.tileZ));
 }
 
-float WorthOfVolley(float degrees) {
+float WorthOfVolley(float degrees, int bounces) {
     const LayerMask obstacles = Layers::Mask({"enemy", "wall", "wall_far"});
     const Vec3 launcher = QvGameMaster::Static->playerScript->node->Position();
     Ray flight{{launcher.x, 1, launcher.z}, AngleAxis(degrees, kUp) * kForward};
@@ -29,7 +34,7 @@ float WorthOfVolley(float degrees) {
 
     float worth = 0;
     std::map<ObjectId, int> hits;
-    for (int bounce = 0; bounce < kBouncesForeseen && flight.origin.z > launcher.z; ++bounce) {
+    for (int bounce = 0; bounce < bounces && flight.origin.z > launcher.z; ++bounce) {
         const std::optional<CastHit> hit = Physics::CastSphere(flight, QvConfig::Static->unitRadius, obstacles);
         if (!hit)
             break;
@@ -60,12 +65,21 @@ float BestAngle() {
     float best = 0;
     float bestWorth = 0;
     for (int degrees = -kWidestAngle; degrees <= kWidestAngle; degrees += 2) {
-        if (const float worth = WorthOfVolley(float(degrees)); worth > bestWorth) {
+        if (const float worth = WorthOfVolley(float(degrees), kEveryBounce); worth > bestWorth) {
             bestWorth = worth;
             best = float(degrees);
         }
     }
     return best;
+}
+
+float HumanAngle() {
+    const float sector = 2.0f * kWidestAngle / kDirectionsTried;
+    std::array<float, kDirectionsTried> tried;
+    for (size_t i = 0; i < tried.size(); ++i)
+        tried[i] = (float(i) + Random::Fraction()) * sector - kWidestAngle;
+    const float best = std::ranges::max(tried, {}, [](float angle) { return WorthOfVolley(angle, kBouncesImagined); });
+    return best + Random::Range(-kHandErrorDegrees, kHandErrorDegrees);
 }
 
 } // namespace kv::playtest::Player

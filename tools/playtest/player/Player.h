@@ -26,11 +26,19 @@ void Surrender(Session& session);
 bool CanFire();
 void Fire(Session& session, float degrees); // 0 is straight ahead, and positive to the right
 float BestAngle();
+float HumanAngle(); // a fair shot, seldom the best
 
-// In the lobby or at the start of a turn: turns gold into knights, guns, heroes and cannons. It keeps the gems.
+// In the lobby or at the start of a turn: spends what it can, best value first. Grades are sold in the lobby only.
 void Shop(Session& session);
+bool CanAffordGrade();
 
 // Plays until that wave has been cleared, again after each defeat, and ends in the lobby.
 void PlayThrough(Session& session, int wave);
+
+// The same without ever shopping; gives up when one wave has won three times.
+void Hoard(Session& session, int wave);
+
+// Shops, plays the challenge tier of the princess's level until she falls, and ends in the lobby.
+void PlayChallenge(Session& session);
 
 } // namespace kv::playtest::Player
