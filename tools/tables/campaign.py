@@ -39,14 +39,14 @@ LINES_PER_WAVE = [(1, 4), (3, 6), (10, 8), (25, 10), (100, 12), (LAST_WAVE, 13)]
 BLOCKS_PER_LINE = [(1, 1.5), (4, 2.2), (12, 2.7), (50, 3.0), (300, 3.3), (LAST_WAVE, 3.6)]
 JAIL_PERCENT = [(1, 100), (2, 60), (4, 30), (10, 15), (50, 10), (200, 5)]
 SPECIAL_LINE_SHARE = [(1, 0.1), (10, 0.25), (60, 0.4), (400, 0.5)]
-WAVE_GEMS = [(1, 1), (40, 1), (100, 2), (500, 3)]
+WAVE_GEMS = [(1, 1), (8, 1), (16, 2), (100, 3), (500, 4)]
 
 # (stage, share of the stage number that an ordinary block has as health)
 GENTLE_HEALTH = [(1, 0.35), (12, 0.5), (60, 0.7), (LAST_GENTLE_STAGE, 1.0)]
 
 LEADER_HEALTH = 1.6
 BRUTE_HEALTH = 5.0
-BONUS_HEALTH = 0.5
+BONUS_HEALTH = 0.35
 JAIL_HEALTH = 0.6
 EPIC_JAIL_PERCENT = 15
 

@@ -17,16 +17,22 @@ GOLD_PER_KILL_AND_WAVE = 10
 KNIGHT_LIMIT = [(1, 15), (2, 20), (4, 26), (6, 32), (8, 38), (10, 45), (30, 52), (56, 62), (92, 75)]
 
 # Shares of the princess's health at the level she is expected to have.
-WALL_DAMAGE = {"normal": 0.1, "mini": 0.15, "boss": 0.6}
+WALL_DAMAGE = {"normal": 0.1, "mini": 0.15, "boss": 0.45}
 SHOT_DAMAGE = {"normal": 0.03, "mini": 0.05, "boss": 0.1}
+# (wave, factor on those shares): a beginner is forgiven more.
+FEROCITY = [(10, 1.0), (25, 2.0)]
 SHOT_TEMPLATE = {"normal": 1, "mini": 2, "boss": 3}
 
 # Multiples of an ordinary block's health.
 METEOR_POWER = 0.9
 SPEAR_POWER = 2.0
-BOSS_HEALTH = 7.0
-THEME_BOSS_HEALTH = 10.0
-SUMMON_HEALTH = (0.3, 0.6)
+
+# The same, as (wave, value) points. The boss that closes a theme is the peak of its ten waves, where an army that has
+# fallen behind is sent back to the shop; the first one only looks dangerous.
+BOSS_HEALTH = [(5, 7.0), (45, 10.0)]
+THEME_BOSS_HEALTH = [(10, 8.0), (20, 13.0), (50, 15.0)]
+SUMMON_HEALTH = [(10, 0.4), (20, 0.6), (50, 0.75)]
+SUMMON_HEALTH_SPREAD = 0.15
 
 
 def wave_of_level(level):
@@ -45,7 +51,7 @@ def princess_health(level):
 
 def boss_health(wave):
     closes_theme = wave.number % campaign.WAVES_PER_THEME == 0
-    return block_health(wave.lines[-1].stage, THEME_BOSS_HEALTH if closes_theme else BOSS_HEALTH)
+    return block_health(wave.lines[-1].stage, curve(THEME_BOSS_HEALTH if closes_theme else BOSS_HEALTH, wave.number))
 
 
 def usual_blocks(line):
@@ -98,7 +104,8 @@ def stage_row(wave, line):
 def boss_row(wave):
     name = campaign.BOSSES[wave.theme]
     closes_theme = wave.number % campaign.WAVES_PER_THEME == 0
-    weakest, strongest = (block_health(wave.lines[-1].stage, share) for share in SUMMON_HEALTH)
+    share = curve(SUMMON_HEALTH, wave.number)
+    weakest, strongest = (block_health(wave.lines[-1].stage, share + sign * SUMMON_HEALTH_SPREAD) for sign in (-1, 1))
     escort = wave.leader if wave.number <= campaign.DEBUT["Shield"] or not closes_theme else "Zombie_Shield"
     return {
         "stage": wave.number,
@@ -119,7 +126,7 @@ def boss_row(wave):
 
 
 def damage_row(wave):
-    health = princess_health(level_at_wave(wave.number))
+    health = princess_health(level_at_wave(wave.number)) * curve(FEROCITY, wave.number)
     row = {"wave": wave.number}
     for kind, template in SHOT_TEMPLATE.items():
         row[f"{kind}_cannon"] = template

@@ -1,5 +1,6 @@
 #include "battle/grid/QvEnemyForce.h"
 #include "data/QvConfig.h"
+#include "data/QvData.h"
 #include "data/QvInven.h"
 #include "director/PlayerRecord.h"
 #include "director/QvGameMaster.h"
@@ -11,18 +12,21 @@ namespace {
 
 using State = QvGameMaster::State;
 
-constexpr float kGlanceSeconds = 0.25f;
 constexpr float kAimingSeconds = 1.5f;
 constexpr float kLongestWaveSeconds = 3600; // defeats included
+constexpr int kMeteorAtHealthPercent = 60;
+constexpr int kHealAtHealthPercent = 25;
 constexpr int kDefeatsOfHoarder = 3;
+constexpr int kDefeatsOfDeadEnd = 12;
 
-// Spells are for emergencies: the meteor when zombies stand at the rampart, the heal at a third of the health.
+// Spells are for emergencies: the meteor when zombies stand before a damaged rampart, the heal as a last resort.
 bool CastWhenInDanger(Session& session) {
     const QvGameMaster& director = *QvGameMaster::Static;
     const int healthPercent = 100 * director.princessHP / PlayerRecord::MaxHealth();
-    if (director.enemyForce->CheckEnemyAlert() && director.CanSpellMetho() && TryTap(session, "ON_CLICK_Skill1"))
+    const bool isPressed = healthPercent <= kMeteorAtHealthPercent && director.enemyForce->CheckEnemyAlert();
+    if (isPressed && director.CanSpellMetho() && TryTap(session, "ON_CLICK_Skill1"))
         return true;
-    return healthPercent <= 33 && director.CanSpellHeal() && TryTap(session, "ON_CLICK_Skill3");
+    return healthPercent <= kHealAtHealthPercent && director.CanSpellHeal() && TryTap(session, "ON_CLICK_Skill3");
 }
 
 void TakeTurn(Session& session) {
@@ -42,8 +46,11 @@ bool HasFallen() {
     return QvGameMaster::Static->GetState() == State::END && QvGameMaster::Static->princessHP <= 0;
 }
 
+// A bonus wave is lost to a player who leaves it.
 void ShopBeforeWave(Session& session) {
-    if (CanAffordGrade())
+    const bool isBonus =
+        QvData::Static->GetWaveType(QvInven::Static->waveCurrent) == QvCSVParserStage::Wave_Type::BONUS;
+    if (CanAffordGrade() && !isBonus)
         GoToLobby(session);
     else
         Shop(session);
@@ -107,7 +114,6 @@ int TierOfLevel() {
 } // namespace
 
 void PlayThrough(Session& session, int wave) {
-    constexpr int kDefeatsOfDeadEnd = 12;
     if (!Campaign(session, wave, true, kDefeatsOfDeadEnd))
         Fail("wave {} cannot be cleared", QvInven::Static->waveCurrent);
 }
