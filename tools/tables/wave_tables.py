@@ -30,8 +30,8 @@ SPEAR_POWER = 2.0
 # The same, as (wave, value) points. The boss that closes a theme is the peak of its ten waves, where an army that has
 # fallen behind is sent back to the shop; the first one only looks dangerous.
 BOSS_HEALTH = [(5, 7.0), (45, 10.0)]
-THEME_BOSS_HEALTH = [(10, 8.0), (20, 13.0), (50, 15.0)]
-SUMMON_HEALTH = [(10, 0.4), (20, 0.6), (50, 0.75)]
+THEME_BOSS_HEALTH = [(10, 8.0), (20, 19.0), (50, 21.0), (100, 15.0)]
+SUMMON_HEALTH = [(10, 0.4), (20, 0.85), (50, 0.95), (100, 0.75)]
 SUMMON_HEALTH_SPREAD = 0.15
 
 

@@ -33,7 +33,8 @@ float Per(float power, int32_t cost) {
 
 bool FiresNow(int32_t gun) {
     const QvCSVParserWeapon& guns = QvData::Static->GetWeapon();
-    return guns.GetMinStage(gun) <= QvInven::Static->waveCurrent && QvInven::Static->waveCurrent <= guns.GetMaxStage(gun);
+    return guns.GetMinStage(gun) <= QvInven::Static->waveCurrent &&
+           QvInven::Static->waveCurrent <= guns.GetMaxStage(gun);
 }
 
 bool HasRoom(int32_t gun) {
@@ -64,7 +65,8 @@ void WishForGun(Wishes& wishes, int32_t id) {
 
 bool IsWanted(int32_t knight) {
     const QvCSVParserWeapon& guns = QvData::Static->GetWeapon();
-    return std::ranges::any_of(guns.GetKeys(), [&](int32_t gun) { return guns.GetAmmoID(gun) == knight && HasRoom(gun); });
+    return std::ranges::any_of(guns.GetKeys(),
+                               [&](int32_t gun) { return guns.GetAmmoID(gun) == knight && HasRoom(gun); });
 }
 
 // Spare knights are merged when that fills a gun, or when there are enough for the merge after it.
@@ -89,13 +91,19 @@ void WishForHero(Wishes& wishes, int32_t id) {
     if (!inventory.HaveWeapon(id)) {
         const Price price = inventory.GetSpecialPrice(id);
         if (inventory.princessLevel >= QvData::Static->GetSpecial().GetReqLevelBuy(id))
-            wishes.push_back({fmt::format("hero{}", id), price, Per(kHeroSkillFactor * float(units.GetPower(id)), price.amount),
-                              SPECIAL, {fmt::format("hero_row_{}/buy", id)}});
+            wishes.push_back({fmt::format("hero{}", id),
+                              price,
+                              Per(kHeroSkillFactor * float(units.GetPower(id)), price.amount),
+                              SPECIAL,
+                              {fmt::format("hero_row_{}/buy", id)}});
     } else if (inventory.CanUpgrade(id, true)) {
         const int32_t level = inventory.GetWeaponLevel(id);
         const int32_t gems = QvData::Static->GetUpgrade().GetUpgradeCost(units.GetUpgradeID(id), level + 1);
         const float gain = kHeroSkillFactor * float(units.GetPower(id, level + 1) - units.GetPower(id, level));
-        wishes.push_back({"hero_level", Gems(gems), Per(gain, gems), SPECIAL,
+        wishes.push_back({"hero_level",
+                          Gems(gems),
+                          Per(gain, gems),
+                          SPECIAL,
                           {fmt::format("hero_row_{}/upgrade", id), "OnClick_TryUpgrade_Gem"}});
     }
 }
@@ -108,26 +116,40 @@ void WishForBalls(Wishes& wishes, const InvenCannon& cannon) {
 
     if (balls < QvData::Static->GetCannonData(cannon.cannonLevel, "Bullet")) {
         const int32_t gold = config.cannonCannonballBuyPrice;
-        wishes.push_back({"ball", Gold(gold), Per(damage(0), gold), CANNON,
+        wishes.push_back({"ball",
+                          Gold(gold),
+                          Per(damage(0), gold),
+                          CANNON,
                           {select, fmt::format("ball_row_{}:TryBuyCannonBall", balls)}});
     } else if (cannon.cannonLevel < kTopCannonLevel) {
         const int32_t gems = QvData::Static->GetCannonData(cannon.cannonLevel, "Gem");
         const int places = QvData::Static->GetCannonData(cannon.cannonLevel + 1, "Bullet") - balls;
-        wishes.push_back({"cannon_level", Gems(gems), Per(kBallFactor * float(places * cannon.Damage() / balls), gems), CANNON,
-                          {fmt::format("ON_CLICK_MACHINEGUN_UPGRADE({})", cannon.cannonSlot), "OnClick_UpgradeWithGem"}});
+        const auto gain = places * cannon.Damage() / balls;
+        wishes.push_back(
+            {"cannon_level",
+             Gems(gems),
+             Per(kBallFactor * float(gain), gems),
+             CANNON,
+             {fmt::format("ON_CLICK_MACHINEGUN_UPGRADE({})", cannon.cannonSlot), "OnClick_UpgradeWithGem"}});
     }
 
     // The weakest ball is listed first.
     const int level = std::ranges::min(cannon.listBall, {}, &InvenCannonBall::level)->level;
     if (const std::optional<int> gold = Cannonballs::UpgradePrice(level))
-        wishes.push_back({"ball_level", Gold(*gold), Per(damage(level + 1) - damage(level), *gold), CANNON,
+        wishes.push_back({"ball_level",
+                          Gold(*gold),
+                          Per(damage(level + 1) - damage(level), *gold),
+                          CANNON,
                           {select, "ball_row_0:UpgradeBall", "BallUpgrade:OnClick_UpgradeWithGold"}});
 }
 
 void WishForCannons(Wishes& wishes) {
     for (int slot = 0; slot < QvData::Static->GetGradeData(QvInven::Static->commanderGrade, "Cannon"); ++slot) {
         if (const auto cannon = QvInven::Static->GetCannonFromSlot(slot); !cannon)
-            wishes.push_back({"cannon", Gold(QvGameMaster::Static->CalcCannonBuyPrice()), kIrresistible, CANNON,
+            wishes.push_back({"cannon",
+                              Gold(QvGameMaster::Static->CalcCannonBuyPrice()),
+                              kIrresistible,
+                              CANNON,
                               {fmt::format("ON_CLICK_CANNON_PLUS({})", slot), "ON_CLICK_CANNON_BUY_CONFIRM"}});
         else if (!cannon->listBall.empty())
             WishForBalls(wishes, *cannon);
