@@ -33,7 +33,7 @@ bool Press(Session& session, const std::string& name) {
 }
 
 void BackTo(Session& session, int popups) {
-    for (int keys = 0; keys < kMostBackKeys && int(QvSceneManager::Static->PopupCount()) > popups; ++keys) {
+    for (int keys = 0; keys<kMostBackKeys&& int(QvSceneManager::Static->PopupCount())> popups; ++keys) {
         session.PressBack();
         AwaitRest(session);
     }
