@@ -53,8 +53,14 @@ void CountKnightsForMission(int count) {
     JxEventListener::Broadcast("EVENT_DAILY_MISSION_KNIGHT_GET", count);
 }
 
+// Row by row: gold holds more than a row can, and a sum of rows would wrap on the way.
+void AddGold(const Rows& rows) {
+    for (const UserItem& row : rows)
+        QvInven::Static->haveGold += row.item_type == ItemType::GOLD ? row.item_qty : 0;
+}
+
 void AddCurrencies(const Rows& rows) {
-    QvInven::Static->haveGold += SumOf(rows, ItemType::GOLD);
+    AddGold(rows);
     QvInven::Static->haveGem += SumOf(rows, ItemType::GEM);
 }
 
@@ -264,7 +270,7 @@ void QvGameMaster::EVENT_RECEIVE_SERVER_CONFIRM(ItemActionType action, const std
         StopRoutine(&QvGameMaster::CoroutineDeactiveStoreGemFrontLayer);
         break;
     case FACEBOOK_FIRST_LOGIN:
-        QvInven::Static->haveGold += SumOf(items, ItemType::GOLD);
+        AddGold(items);
         JxEventListener::Broadcast("EVENT_ADD_GEM_BY_MISSION", SumOf(items, ItemType::GEM));
         break;
     case REVIEW_REWARD:

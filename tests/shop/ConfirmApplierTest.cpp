@@ -65,6 +65,15 @@ TEST_F(ConfirmApplier, AddsCurrenciesOnceUnderItsOwnCodesAndUnderNoOthers) {
     }
 }
 
+TEST_F(ConfirmApplier, GoldRowsAddUpBeyondWhatOneRowHolds) {
+    constexpr int32_t kLarge = 2'000'000'000;
+    for (const ItemActionType action : {STAGE_CLEAR, SHOP_GOLD_PURCHASE, FACEBOOK_FIRST_LOGIN}) {
+        inven->haveGold = 0;
+        Echo(action, {Gold(kLarge), Gold(kLarge)});
+        EXPECT_EQ(inven->haveGold, int64_t{2} * kLarge) << EnumName(action);
+    }
+}
+
 TEST_F(ConfirmApplier, ARescuedKnightIsNewOnlyTheFirstTime) {
     const std::vector rescue{Row(ItemType::BULLET_ID, kKnight, 1), Row(ItemType::BULLET, kKnight, 1)};
     Echo(BULLET_RESCUE, rescue);
