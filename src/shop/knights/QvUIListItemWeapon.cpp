@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "framework/JxObjectPool.h"
 #include "framework/JxUtil.h"
+#include "live/rewards/Goods.h"
 #include "shop/Showcase.h"
 #include "shop/requests/ItemRequests.h"
 
@@ -65,7 +66,7 @@ void QvUIListItemWeapon::Initialize(int inId, Ref<QvGameMaster>, bool isNew, boo
     const Sprite icon = JxObjectPool::Static->TakeSprite(guns.GetIcon(inId));
     SetSprites(weaponIcon, icon);
     SetSprites(weaponIconTemp, icon);
-    SetSprites(imageBullet, KnightIcon(ammoId));
+    SetSprites(imageBullet, Goods::IconOfKnight(ammoId));
     textName->SetText(QvData::Static->GetString(guns.GetName(inId)));
     JxUtil::ActivateGameObject(weaponIconTemp, false);
     SetEffectPlaying(BuyEffect, false);
