@@ -34,10 +34,7 @@ void SetSprites(const std::vector<Ref<Image>>& images, Sprite sprite) {
         image->sprite = sprite;
 }
 
-void SetTexts(const std::vector<Ref<Text>>& texts, const std::string& value) {
-    for (const Ref<Text>& text : texts)
-        text->SetText(value);
-}
+using JxUtil::SetTexts;
 
 bool IsOffered(Ref<Button> button) {
     return button && button->node->IsActive();
