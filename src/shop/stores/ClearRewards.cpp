@@ -31,7 +31,7 @@ Rows Multiplied(ItemType currency, int amount) {
 }
 
 Rows StrongestKnight() {
-    const int id = QvData::Static->GetBullet().GetMaxPowrBulletID(QvInven::Static->princessLevel);
+    const int id = Goods::StrongestKnight();
     Rows rows = QvInven::Static->CreateItem(ItemRequests::Goods(ItemType::BULLET, id, 1));
     rows.insert(rows.begin(), ItemRequests::Goods(ItemType::BULLET_ID, id, 1));
     return rows;
