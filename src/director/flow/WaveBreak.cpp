@@ -1,6 +1,5 @@
 // Between two waves: the clear screen of the normal mode, and the challenge's short pause.
 
-#include "battle/effects/QvSkeletonAnimator.h"
 #include "battle/grid/QvEnemyForce.h"
 #include "battle/launcher/QvUnitPlayer.h"
 #include "data/QvConfig.h"
@@ -9,6 +8,7 @@
 #include "director/PlayerRecord.h"
 #include "director/QvGameMaster.h"
 #include "director/lobby/StageNavigation.h"
+#include "director/widgets/QvSkeletonAnimator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxEventListener.h"
