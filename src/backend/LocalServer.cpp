@@ -11,7 +11,6 @@ namespace {
 
 constexpr size_t kMaxBodyBytes = 256UL * 1024;
 constexpr size_t kMaxDrainedBytes = 64 * kMaxBodyBytes;
-constexpr size_t kMaxJournalLength = 256;
 constexpr size_t kWorkerThreads = 4;
 constexpr int kBadRequest = 400;
 constexpr int kPayloadTooLarge = 413;
@@ -108,7 +107,7 @@ int LocalServer::Bind(const Options& options) {
 
 void LocalServer::Answer(const httplib::Request& in, std::string body, httplib::Response& out) {
     Request request = Translate(in, std::move(body));
-    const Faults due = Admit(request);
+    const Faults due = Admit();
     if (due.down)
         return CutConnection(out);
 
@@ -122,13 +121,9 @@ void LocalServer::Answer(const httplib::Request& in, std::string body, httplib::
     out.set_content(response.body, kJsonType);
 }
 
-// Notes the request and returns the faults that it meets.
-Faults LocalServer::Admit(const Request& request) {
+// The faults that the next request meets.
+Faults LocalServer::Admit() {
     const std::scoped_lock lock(mutex);
-    if (journal.size() == kMaxJournalLength)
-        journal.erase(journal.begin());
-    journal.push_back(fmt::format("{} {}", request.method, Service::EndpointPath(request.path)));
-
     Faults due = faults;
     if (!faults.down && faults.answersToLose > 0)
         --faults.answersToLose;
@@ -138,11 +133,6 @@ Faults LocalServer::Admit(const Request& request) {
 void LocalServer::EditFaults(const std::function<void(Faults&)>& edit) {
     const std::scoped_lock lock(mutex);
     edit(faults);
-}
-
-std::vector<std::string> LocalServer::TakeJournal() {
-    const std::scoped_lock lock(mutex);
-    return std::exchange(journal, {});
 }
 
 } // namespace kv::backend

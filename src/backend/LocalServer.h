@@ -42,23 +42,19 @@ public:
 
     void EditFaults(const std::function<void(Faults&)>& edit);
 
-    // The latest requests since the last call, oldest first, as "GET /player".
-    std::vector<std::string> TakeJournal();
-
 private:
     void Route();
     int Bind(const Options& options);
     void Answer(const httplib::Request& in, std::string body, httplib::Response& out);
-    Faults Admit(const Request& request);
+    Faults Admit();
 
     Service service;
     std::unique_ptr<httplib::Server> http;
     std::string address;
     std::thread listener;
 
-    std::mutex mutex; // guards the two below
+    std::mutex mutex; // guards the faults
     Faults faults;
-    std::vector<std::string> journal;
 };
 
 } // namespace kv::backend

@@ -2,7 +2,6 @@
 
 #include "battle/Pooled.h"
 #include "battle/cameras/OrbitCamera.h"
-#include "battle/effects/QvSkeletonAnimator.h"
 #include "battle/grid/QvEnemyForce.h"
 #include "battle/launcher/QvUnitPlayer.h"
 #include "battle/spells/QvSpellManager.h"
@@ -10,6 +9,7 @@
 #include "data/QvData.h"
 #include "data/QvInven.h"
 #include "director/PlayerRecord.h"
+#include "director/widgets/QvSkeletonAnimator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/render/PostEffect.h"

@@ -389,8 +389,6 @@ public:
     void EVENT_EVENT_OPEN(eEVENT event);
     void EVENT_EVENT_CLOSE(eEVENT event);
     void TryRefreshKnightDisplay();
-    void ON_CLICK_REGISTER();
-    void ON_CLICK_REGISTER_CLOSE();
 
     // live/DailyRewardEntries.cpp
     void StartMissionsAndMail();
@@ -479,6 +477,10 @@ public:
     void ON_CLICK_SHARE_GAME_START();
     void ON_CLICK_SHARE_KNIHGT_MANAGE();
     void ON_CLICK_CAFE_NAVER();
+
+    // platform/dialogs/RegisterPrompt.cpp
+    void ON_CLICK_REGISTER();
+    void ON_CLICK_REGISTER_CLOSE();
 
     // platform/dialogs/ExitPrompt.cpp
     void EVENT_UI_EXIT();

@@ -10,6 +10,7 @@ namespace kv {
 class Animator;
 class AudioSource;
 class Camera;
+class Text;
 struct AudioClip;
 
 namespace JxUtil {
@@ -53,6 +54,13 @@ void ActivateComponent(const List& components, bool enabled) {
         if (component)
             component->SetEnabled(enabled);
     }
+}
+
+// Writes the same words into every label of the list, which may also be written out in braces.
+template <class List = std::initializer_list<Ref<Text>>>
+void SetTexts(const List& texts, const std::string& value) {
+    for (const auto& text : texts)
+        text->SetText(value);
 }
 
 // -1, 0 or 1, for ascending and for descending order.

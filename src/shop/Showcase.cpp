@@ -9,10 +9,6 @@
 
 namespace kv::Showcase {
 
-Sprite KnightIcon(int knightId) {
-    return JxObjectPool::Static->TakeSprite(QvData::Static->GetAmmo().GetIcon(knightId));
-}
-
 std::string KnightName(int knightId) {
     return QvData::Static->GetString(QvData::Static->GetAmmo().GetDataInt(knightId, "name"));
 }

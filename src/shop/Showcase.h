@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/ui/Sprite.h"
 
 // How the shop's rows and popups put goods on show.
 namespace kv {
@@ -11,7 +10,6 @@ class Image;
 
 namespace Showcase {
 
-Sprite KnightIcon(int knightId); // of a knight or a hero
 std::string KnightName(int knightId);
 std::string KnightPowerLine(int knightId);
 int KnightInSlot(int slot); // the id at that place of the knight table; -1 beyond it

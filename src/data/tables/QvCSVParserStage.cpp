@@ -1,7 +1,7 @@
 #include "data/tables/QvCSVParserStage.h"
 
+#include "battle/Battle.h"
 #include "data/QvConfig.h"
-#include "director/QvGameMaster.h"
 #include "framework/JxEventListener.h"
 
 namespace kv {
@@ -11,10 +11,6 @@ constexpr int32_t kFirstChallengeStage = 181;
 constexpr int32_t kChallengeWave = 1;
 constexpr size_t kRowsPerFrame = 500;
 constexpr int kFramesWhenBuilt = 30; // the loading bar still has to be seen to fill
-
-bool InNormalMode() {
-    return QvGameMaster::gameMode == GameMode::NORMAL;
-}
 
 void ReportProgress(float fraction) {
     JxEventListener::Broadcast("EVENT_READ_TABLE", fraction);
@@ -126,11 +122,11 @@ QvCSVParserStage::Data QvCSVParserStage::ReadRecord(int32_t key) const {
 }
 
 const QvCSVParserStage::Records& QvCSVParserStage::GetDictionaryData() const {
-    return InNormalMode() ? dicData : dicDataQuick;
+    return Battle::IsNormalMode() ? dicData : dicDataQuick;
 }
 
 const QvCSVParserStage::Waves& QvCSVParserStage::GetDictionaryWave() const {
-    return InNormalMode() ? dicWave : dicWaveQuick;
+    return Battle::IsNormalMode() ? dicWave : dicWaveQuick;
 }
 
 const QvCSVParserStage::Data* QvCSVParserStage::GetData(int32_t inKey) const {

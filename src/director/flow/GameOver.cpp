@@ -1,10 +1,10 @@
 // The defeat, its result panel, and the way out of it.
 
 #include "battle/cameras/OrbitCamera.h"
-#include "battle/effects/QvSkeletonAnimator.h"
 #include "data/QvInven.h"
 #include "director/PlayerRecord.h"
 #include "director/QvGameMaster.h"
+#include "director/widgets/QvSkeletonAnimator.h"
 #include "engine/tween/Motion.h"
 #include "engine/ui/Text.h"
 #include "framework/JxEventListener.h"

@@ -1,6 +1,5 @@
 // Between two waves: the clear screen of the normal mode, and the challenge's short pause.
 
-#include "battle/effects/QvSkeletonAnimator.h"
 #include "battle/grid/QvEnemyForce.h"
 #include "battle/launcher/QvUnitPlayer.h"
 #include "data/QvConfig.h"
@@ -9,12 +8,13 @@
 #include "director/PlayerRecord.h"
 #include "director/QvGameMaster.h"
 #include "director/lobby/StageNavigation.h"
+#include "director/widgets/QvSkeletonAnimator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxEventListener.h"
 #include "framework/JxObjectPool.h"
 #include "framework/sound/SoundIds.h"
-#include "live/events/EventMgr.h"
+#include "live/rewards/Goods.h"
 #include "platform/services/JxGPGS.h"
 #include "sdk/Analytics.h"
 
@@ -36,10 +36,6 @@ int ClearedWave(const QvGameMaster& director) {
     return QvInven::Static->waveCurrent - (director.haveReachedFinalWave ? 0 : 1);
 }
 
-int WithGemEvent(int gems) {
-    return EventMgr::Instance()->IsEventOpen(eEVENT::GEM_DOUBLE) ? gems * 2 : gems;
-}
-
 void ShowClearScreen(QvGameMaster& director, int cleared) {
     for (const auto& hidden : {director.imageClearNewRecord, director.imageClearShareIconApple,
                                director.buttonClearOK->node, director.textClearFailMessage->node})
@@ -53,7 +49,8 @@ void ShowClearScreen(QvGameMaster& director, int cleared) {
 }
 
 void OfferAd(QvGameMaster& director) {
-    director.textClearAdRewardGem->SetText(std::to_string(WithGemEvent(QvConfig::Static->storeGemNumberProductFree)));
+    director.textClearAdRewardGem->SetText(
+        std::to_string(Goods::WithEventBonus(ItemType::GEM, QvConfig::Static->storeGemNumberProductFree)));
     director.buttonClearWatchAd->interactable = true;
     director.buttonClearWatchAd->node->Get<ScaleTween>()->SetEnabled(true);
 }
@@ -98,7 +95,7 @@ void PromptWhenDue(QvGameMaster& director) {
 }
 
 void ClaimWaveReward(QvGameMaster& director, int cleared) {
-    const int gems = WithGemEvent(QvData::Static->GetWaveReward(cleared));
+    const int gems = Goods::WithEventBonus(ItemType::GEM, QvData::Static->GetWaveReward(cleared));
     director.textClearReward->SetText(std::to_string(gems));
     PlayerRecord::Report(ItemActionType::STAGE_CLEAR, UserItem::Amount(ItemType::GEM, gems));
 }

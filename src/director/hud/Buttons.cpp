@@ -1,6 +1,5 @@
 // Keeps the HUD's buttons in step with their rules while a wave is played.
 
-#include "battle/effects/QvSkeletonAnimator.h"
 #include "battle/grid/QvEnemyForce.h"
 #include "battle/launcher/QvUnitPlayer.h"
 #include "battle/spells/QvSpellManager.h"
@@ -8,6 +7,7 @@
 #include "data/QvInven.h"
 #include "director/PlayerRecord.h"
 #include "director/QvGameMaster.h"
+#include "director/widgets/QvSkeletonAnimator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxEventListener.h"

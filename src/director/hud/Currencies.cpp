@@ -1,8 +1,8 @@
 // Gold, gems and coupons as they arrive: added at once, and shown a moment later.
 
-#include "battle/effects/QvSkeletonAnimator.h"
 #include "data/QvInven.h"
 #include "director/QvGameMaster.h"
+#include "director/widgets/QvSkeletonAnimator.h"
 #include "engine/ui/Text.h"
 #include "framework/JxEventListener.h"
 #include "framework/sound/SoundIds.h"

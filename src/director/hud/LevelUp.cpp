@@ -1,12 +1,12 @@
 // Experience, and the popup that stops the game to celebrate a new level.
 
-#include "battle/effects/QvSkeletonAnimator.h"
 #include "battle/launcher/QvUnitPlayer.h"
 #include "data/QvData.h"
 #include "data/QvInven.h"
 #include "director/GradeSprite.h"
 #include "director/PlayerRecord.h"
 #include "director/QvGameMaster.h"
+#include "director/widgets/QvSkeletonAnimator.h"
 #include "engine/render/Particles.h"
 #include "engine/tween/Motion.h"
 #include "engine/tween/Tween.h"

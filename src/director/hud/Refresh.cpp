@@ -7,6 +7,7 @@
 #include "director/PlayerRecord.h"
 #include "director/QvGameMaster.h"
 #include "engine/ui/Widgets.h"
+#include "framework/JxUtil.h"
 #include "framework/QvSceneManager.h"
 
 namespace kv {
@@ -17,34 +18,31 @@ namespace {
 
 constexpr Color kKnightCountColor{1, 0.973f, 0.824f, 1};
 
-void WriteAll(std::initializer_list<Ref<Text>> texts, const std::string& value) {
-    for (const Ref<Text>& text : texts)
-        text->SetText(value);
-}
+using JxUtil::SetTexts;
 
 void ShowGoods(QvGameMaster& director) {
     QvInven& inventory = *QvInven::Static;
-    WriteAll({director.textGold, director.textHaveGold, director.textHaveGoldInGame, director.textStoreGemHaveGold,
+    SetTexts({director.textGold, director.textHaveGold, director.textHaveGoldInGame, director.textStoreGemHaveGold,
               director.textStoreGoldHaveGold, director.textKnightManageGoldHave},
              QvGameMaster::SetDigitWithScaling(inventory.haveGold));
-    WriteAll({director.textHaveGem, director.textHaveGemInGame, director.textStoreGemHaveGem,
+    SetTexts({director.textHaveGem, director.textHaveGemInGame, director.textStoreGemHaveGem,
               director.textStoreGoldHaveGem, director.textKnightManageGemHave},
              QvGameMaster::SetDigitWithScaling(inventory.haveGem));
     QvGameMaster::SetDigitWithScaling(inventory.GetUpgradeCoupon().GetTotalCouponCount(), director.textHaveCoupon);
 }
 
 void ShowKnights(QvGameMaster& director) {
-    WriteAll({director.textHave, director.textLobbyKnightHave}, std::to_string(QvInven::Static->GetNormalCount()));
-    WriteAll({director.textHaveMax, director.textLobbyKnightHaveMax}, std::to_string(PlayerRecord::KnightLimit()));
+    SetTexts({director.textHave, director.textLobbyKnightHave}, std::to_string(QvInven::Static->GetNormalCount()));
+    SetTexts({director.textHaveMax, director.textLobbyKnightHaveMax}, std::to_string(PlayerRecord::KnightLimit()));
     QvGameMaster::TintKnightCount({director.textHave, director.textHaveSlash, director.textHaveMax,
                                    director.textLobbyKnightHave, director.textLobbyKnightHaveSlash,
                                    director.textLobbyKnightHaveMax});
-    WriteAll({director.textKnightManagePower, director.textLobbyKnightPower},
+    SetTexts({director.textKnightManagePower, director.textLobbyKnightPower},
              Format("PWR {0}", QvInven::Static->GetNormalPower()));
 }
 
 void ShowLevel(QvGameMaster& director) {
-    WriteAll({director.textPrincessLevel, director.textPrincessLevelStart},
+    SetTexts({director.textPrincessLevel, director.textPrincessLevelStart},
              std::to_string(QvInven::Static->princessLevel));
     director.textExpCurrent->SetText(Format("{0}%", FloorToInt(PlayerRecord::LevelProgress() * 100)));
     QvGameMaster::SetDigitWithScaling(QvInven::Static->GetSpellCostThunder(), director.textSkill1);
@@ -115,7 +113,7 @@ void QvGameMaster::ShowLevelPowers() {
     SetDigitWithScaling(levels.GetSpearPower(level), textSkillPower2);
 
     StopRoutine(&QvGameMaster::CoroutineAddHp);
-    WriteAll({textPricessHP, textPricessHPMax}, std::to_string(princessHP));
+    SetTexts({textPricessHP, textPricessHPMax}, std::to_string(princessHP));
     imagePricessHP->fillAmount = 1;
     ShowHealPrice();
 }

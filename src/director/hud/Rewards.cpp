@@ -8,7 +8,7 @@
 #include "engine/ui/Widgets.h"
 #include "framework/JxObjectPool.h"
 #include "framework/JxUtil.h"
-#include "live/events/EventMgr.h"
+#include "live/rewards/Goods.h"
 
 namespace kv {
 
@@ -33,7 +33,7 @@ Ref<Widget> TakeFlight(const std::string& name, Ref<Node> parent) {
 int GoldFor(const QvGameMaster& director, const QvUnitBlock& block) {
     const int gold =
         QvInven::Static->GetKillPoint(block.GetLevel(), block.typeMob, director.currentStage, director.currentWave);
-    return EventMgr::Instance()->IsEventOpen(eEVENT::GOLD_DOUBLE) ? gold * 2 : gold;
+    return Goods::WithEventBonus(ItemType::GOLD, gold);
 }
 
 } // namespace

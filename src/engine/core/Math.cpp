@@ -106,11 +106,6 @@ float MoveTowards(float from, float to, float maxDelta) {
     return std::abs(to - from) <= maxDelta ? to : from + std::copysign(maxDelta, to - from);
 }
 
-Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxDistance) {
-    const float distance = Distance(from, to);
-    return distance <= maxDistance || distance == 0 ? to : from + (to - from) / distance * maxDistance;
-}
-
 Vec3 RotateTowards(const Vec3& from, const Vec3& to, float maxRadians) {
     if (IsZero(from) || IsZero(to))
         return from;

@@ -103,7 +103,6 @@ float Angle(const Quat& a, const Quat& b);
 
 // These land exactly on the target once it is within reach.
 float MoveTowards(float from, float to, float maxDelta);
-Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxDistance);
 Vec3 RotateTowards(const Vec3& from, const Vec3& to, float maxRadians); // keeps the length of `from`
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 

@@ -1,8 +1,7 @@
-// The director's side of the timed events, and the prompt that asks a guest to link an account.
+// The director's side of the timed events.
 
 #include "director/QvGameMaster.h"
 #include "engine/ui/Widgets.h"
-#include "live/Panels.h"
 #include "live/events/EventMgr.h"
 
 namespace kv {
@@ -10,7 +9,7 @@ namespace kv {
 COMPONENT_SECTION(QvGameMaster, Events, FIELD(canvasEvent_SALE_GEM), FIELD(canvasEvent_SALE_HERO),
                   FIELD(canvasEvent_EXP_DOUBLE), FIELD(canvasEvent_GEM_DOUBLE), FIELD(canvasEvent_GOLD_DOUBLE),
                   FIELD(m_objBubble_SaleHero), FIELD(m_textSaleHeroRatio), METHOD(EVENT_EVENT_OPEN),
-                  METHOD(EVENT_EVENT_CLOSE), METHOD(ON_CLICK_REGISTER), METHOD(ON_CLICK_REGISTER_CLOSE))
+                  METHOD(EVENT_EVENT_CLOSE))
 
 void QvGameMaster::EVENT_EVENT_OPEN(eEVENT event) {
     if (event == eEVENT::SALE_HERO)
@@ -29,14 +28,6 @@ void QvGameMaster::TryRefreshKnightDisplay() {
     const Ref<Toggle> tab = inven_tab == INVEN_TAB::SPECIAL ? toggleKnightDisplaySpecial : toggleKnightDisplayNormal;
     tab->SetOn(false);
     tab->SetOn(true);
-}
-
-void QvGameMaster::ON_CLICK_REGISTER() {
-    Panels::Open(canvasRegister, {this, &QvGameMaster::ON_CLICK_REGISTER_CLOSE});
-}
-
-void QvGameMaster::ON_CLICK_REGISTER_CLOSE() {
-    Panels::Close(canvasRegister, {this, &QvGameMaster::ON_CLICK_REGISTER_CLOSE});
 }
 
 } // namespace kv

@@ -4,6 +4,7 @@
 #include "director/QvGameMaster.h"
 #include "engine/ui/Widgets.h"
 #include "framework/QvSceneManager.h"
+#include "live/rewards/Goods.h"
 #include "shop/Showcase.h"
 #include "shop/heroes/HeroSkill.h"
 #include "shop/heroes/SkillLines.h"
@@ -70,7 +71,7 @@ void QvGameMaster::ON_CLICK_KNIGHT_SPECIAL_DETAIL(int knightId) {
     const int level = QvInven::Static->GetWeaponLevel(knightId);
     knightSpecialDetail->Show();
     textKnightSpecialDetailName->SetText(Showcase::KnightName(knightId));
-    imageKnightSpecialDetail->sprite = Showcase::KnightIcon(knightId);
+    imageKnightSpecialDetail->sprite = Goods::IconOfKnight(knightId);
     Showcase::ShowStars(imageKnightSpecialDetailLevel, level);
     DescribeSkills(*this, knightId, level);
     DescribePower(*this, knightId, level);

@@ -11,6 +11,7 @@
 #include "framework/QvApplication.h"
 #include "framework/QvSceneManager.h"
 #include "framework/sound/SoundIds.h"
+#include "live/rewards/Goods.h"
 #include "shop/Showcase.h"
 #include "shop/heroes/HeroSkill.h"
 #include "shop/heroes/QvUIDialogUpgrade.h"
@@ -97,7 +98,7 @@ Routine ScrollToRow(Ref<ScrollView> list, Ref<QvUIListItemSpecial> row) {
 Routine QvGameMaster::CoroutineGetSpecialKnight(int knightId) {
     OpenResult(*this, animGetSpecial, knightId);
     QvSceneManager::Static->RegisterClose(Action(this, &QvGameMaster::ON_CLICK_KNIGHT_GET_SPECIAL_CONFIRM));
-    imageGetSpecialKnightIcon->sprite = Showcase::KnightIcon(knightId);
+    imageGetSpecialKnightIcon->sprite = Goods::IconOfKnight(knightId);
     textGetSpecialName->SetText(Showcase::KnightName(knightId));
     textGetSpecialAttack->SetText(std::to_string(QvData::Static->GetAmmo().GetPower(knightId)));
     if (textGetSpecialDesc)
@@ -133,7 +134,7 @@ void QvGameMaster::EVENT_UPGRADE_KNIGHT_CLOSE(int /*knightID*/) {
 Routine QvGameMaster::CoroutineUpgradeDone(int knightId) {
     const int level = QvInven::Static->GetWeaponLevel(knightId);
     OpenResult(*this, animUpgradeDone, knightId);
-    imageUpgradeDoneIcon->sprite = Showcase::KnightIcon(knightId);
+    imageUpgradeDoneIcon->sprite = Goods::IconOfKnight(knightId);
     ShowHeroAt(knightId, level - 1, imageStarBefore, textUpgradeDoneAttackPrev, textUpgradeDoneDescPrev,
                textUpgradeDoneDesc2Prev);
     ShowHeroAt(knightId, level, imageStarAfter, textUpgradeDoneAttack, textUpgradeDoneDesc, textUpgradeDoneDesc2);

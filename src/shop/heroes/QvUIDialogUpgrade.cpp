@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "framework/JxEventListener.h"
 #include "framework/QvSceneManager.h"
+#include "live/rewards/Goods.h"
 #include "shop/ShopTexts.h"
 #include "shop/Showcase.h"
 #include "shop/heroes/HeroSkill.h"
@@ -47,7 +48,7 @@ void QvUIDialogUpgrade::RefreshUI() {
 
     textName->SetText(Showcase::KnightName(knightId));
     textCurLevel->SetText(QvData::Static->GetString(ShopText::Level, levelCurrent));
-    imageIcon->sprite = Showcase::KnightIcon(knightId);
+    imageIcon->sprite = Goods::IconOfKnight(knightId);
     Showcase::ShowStars(imageStar, levelCurrent);
     SkillLines::ShowBelow(node, knightId);
     ShowLevel(levelCurrent, textBefore0, textBefore1, textBefore2);

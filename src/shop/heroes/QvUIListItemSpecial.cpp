@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxUtil.h"
+#include "live/rewards/Goods.h"
 #include "shop/ShopTexts.h"
 #include "shop/Showcase.h"
 #include "shop/heroes/HeroSkill.h"
@@ -40,7 +41,7 @@ void Pulse(Ref<Node> target, float scale) {
 void QvUIListItemSpecial::Initialize(int inId, Ref<QvGameMaster>, bool isNew, bool satisfyLevel, bool satisfyLevelGold,
                                      const std::string& inPriceText, const std::string&) {
     knightId = inId;
-    knightIcon->sprite = knightIconTemp->sprite = KnightIcon(inId);
+    knightIcon->sprite = knightIconTemp->sprite = Goods::IconOfKnight(inId);
     textPower->SetText(std::to_string(QvData::Static->GetAmmo().GetPower(inId, QvInven::Static->GetWeaponLevel(inId))));
     textPriceBuy->SetText(inPriceText);
     if (textName)

@@ -3,6 +3,7 @@
 #include "data/QvData.h"
 #include "director/QvGameMaster.h"
 #include "engine/ui/Widgets.h"
+#include "live/rewards/Goods.h"
 #include "shop/Showcase.h"
 #include "shop/requests/Synthesis.h"
 
@@ -21,7 +22,7 @@ void Popup_BulletBuy::OnCreate() {
 }
 
 void Popup_BulletBuy::RefreshUI(bool bBuy) {
-    m_imgSourceIcon1->sprite = KnightIcon(m_bullet_Id);
+    m_imgSourceIcon1->sprite = Goods::IconOfKnight(m_bullet_Id);
     m_textName->SetText(KnightName(m_bullet_Id));
     WriteCounts(m_bullet_Id);
     ShowPrice();

@@ -3,6 +3,7 @@
 #include "director/QvGameMaster.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxUtil.h"
+#include "live/rewards/Goods.h"
 #include "shop/Showcase.h"
 #include "shop/requests/Synthesis.h"
 
@@ -18,8 +19,8 @@ using namespace Showcase;
 
 void Popup_BulletUpgrade::RefreshUI(bool bUpgraded) {
     const Synthesis synthesis(m_bullet_Id);
-    m_imgSourceIcon1->sprite = m_imgSourceIcon2->sprite = KnightIcon(synthesis.source);
-    m_imgDestIcon->sprite = KnightIcon(synthesis.result);
+    m_imgSourceIcon1->sprite = m_imgSourceIcon2->sprite = Goods::IconOfKnight(synthesis.source);
+    m_imgDestIcon->sprite = Goods::IconOfKnight(synthesis.result);
     m_textSourcePower1->SetText(KnightPowerLine(synthesis.source));
     m_textSourcePower2->SetText(KnightPowerLine(synthesis.source));
     m_textDestPower->SetText(KnightPowerLine(synthesis.result));

@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxEventListener.h"
-#include "shop/Showcase.h"
+#include "live/rewards/Goods.h"
 
 namespace kv {
 
@@ -34,7 +34,7 @@ void QvUIBulletPannel::Fill(bool popChanges) {
             PlayEffectTextScaleByTween(kOne, look.icon->node, tweeen_scale, 0);
             PlayEffectTextScaleByTween(kOne, look.qty->node, tweeen_scale, 0);
         }
-        look.icon->sprite = Showcase::KnightIcon(knights[slot]);
+        look.icon->sprite = Goods::IconOfKnight(knights[slot]);
         look.qty->SetText(count);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "framework/JxObjectPool.h"
 #include "framework/JxUtil.h"
+#include "live/rewards/Goods.h"
 #include "shop/Showcase.h"
 #include "shop/requests/ItemRequests.h"
 
@@ -33,10 +34,7 @@ void SetSprites(const std::vector<Ref<Image>>& images, Sprite sprite) {
         image->sprite = sprite;
 }
 
-void SetTexts(const std::vector<Ref<Text>>& texts, const std::string& value) {
-    for (const Ref<Text>& text : texts)
-        text->SetText(value);
-}
+using JxUtil::SetTexts;
 
 bool IsOffered(Ref<Button> button) {
     return button && button->node->IsActive();
@@ -65,7 +63,7 @@ void QvUIListItemWeapon::Initialize(int inId, Ref<QvGameMaster>, bool isNew, boo
     const Sprite icon = JxObjectPool::Static->TakeSprite(guns.GetIcon(inId));
     SetSprites(weaponIcon, icon);
     SetSprites(weaponIconTemp, icon);
-    SetSprites(imageBullet, KnightIcon(ammoId));
+    SetSprites(imageBullet, Goods::IconOfKnight(ammoId));
     textName->SetText(QvData::Static->GetString(guns.GetName(inId)));
     JxUtil::ActivateGameObject(weaponIconTemp, false);
     SetEffectPlaying(BuyEffect, false);

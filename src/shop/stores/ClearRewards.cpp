@@ -6,7 +6,7 @@
 #include "director/lobby/StageNavigation.h"
 #include "engine/ui/Widgets.h"
 #include "framework/QvSceneManager.h"
-#include "live/events/EventMgr.h"
+#include "live/rewards/Goods.h"
 #include "live/rewards/Popup_AddClearReward.h"
 #include "platform/services/JxAdHelper.h"
 #include "sdk/Analytics.h"
@@ -31,9 +31,9 @@ Rows Multiplied(ItemType currency, int amount) {
 }
 
 Rows StrongestKnight() {
-    const int id = QvData::Static->GetBullet().GetMaxPowrBulletID(QvInven::Static->princessLevel);
-    Rows rows = QvInven::Static->CreateItem(Goods(ItemType::BULLET, id, 1));
-    rows.insert(rows.begin(), Goods(ItemType::BULLET_ID, id, 1));
+    const int id = Goods::StrongestKnight();
+    Rows rows = QvInven::Static->CreateItem(ItemRequests::Goods(ItemType::BULLET, id, 1));
+    rows.insert(rows.begin(), ItemRequests::Goods(ItemType::BULLET_ID, id, 1));
     return rows;
 }
 
@@ -97,9 +97,8 @@ void QvGameMaster::CallbackAdsFinishedClear(bool completed) {
 }
 
 void QvGameMaster::RequestConfirm_StageClearAd() {
-    const int factor = EventMgr::Instance()->IsEventOpen(eEVENT::GEM_DOUBLE) ? 2 : 1;
-    Send(ItemActionType::STAGE_CLEAR_AD,
-         {UserItem::Amount(ItemType::GEM, QvConfig::Static->storeGemNumberProductFree * factor)});
+    const int32_t gems = Goods::WithEventBonus(ItemType::GEM, QvConfig::Static->storeGemNumberProductFree);
+    Send(ItemActionType::STAGE_CLEAR_AD, {UserItem::Amount(ItemType::GEM, gems)});
 }
 
 void QvGameMaster::ON_CLICK_AD() {

@@ -1,4 +1,4 @@
-#include "shop/stores/FreeSpellOffer.h"
+#include "director/widgets/FreeSpellOffer.h"
 
 #include "battle/grid/QvEnemyForce.h"
 #include "director/QvGameMaster.h"

@@ -1,4 +1,4 @@
-#include "battle/effects/QvSkeletonAnimator.h"
+#include "director/widgets/QvSkeletonAnimator.h"
 
 #include "engine/anim/SkeletalEffect.h"
 #include "framework/JxEventListener.h"
