@@ -125,10 +125,6 @@ void Data::Fail(std::string_view cause) const {
     throw DataError(fmt::format("{}: {}", Place(), cause));
 }
 
-void Read(const Data& data, Data& value) {
-    value = data;
-}
-
 void Read(const Data& data, bool& value) {
     if (data.Text() != "true" && data.Text() != "false")
         data.Fail(fmt::format("expected true or false, not '{}'", data.text));
@@ -144,10 +140,6 @@ void Read(const Data& data, int64_t& value) {
 }
 
 void Read(const Data& data, float& value) {
-    ReadNumber(data, data.Text(), value);
-}
-
-void Read(const Data& data, double& value) {
     ReadNumber(data, data.Text(), value);
 }
 

@@ -64,12 +64,10 @@ public:
     int line = 0;
 };
 
-void Read(const Data& data, Data& value);
 void Read(const Data& data, bool& value);
 void Read(const Data& data, int32_t& value);
 void Read(const Data& data, int64_t& value);
 void Read(const Data& data, float& value);
-void Read(const Data& data, double& value);
 void Read(const Data& data, std::string& value);
 void Read(const Data& data, Vec2& value);  // [x, y], or one number for both
 void Read(const Data& data, Vec3& value);  // [x, y, z], [x, y], or one number for all
