@@ -115,11 +115,6 @@ Vec3 RotateTowards(const Vec3& from, const Vec3& to, float maxRadians) {
     return glm::angleAxis(maxRadians, IsZero(axis) ? AnyPerpendicular(Normalized(from)) : axis) * from;
 }
 
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 Quat AngleAxis(float degrees, const Vec3& axis) {
     return IsZero(axis) ? kNoRotation : glm::angleAxis(degrees * kDegToRad, Normalized(axis));
 }

@@ -104,7 +104,6 @@ float Angle(const Quat& a, const Quat& b);
 // These land exactly on the target once it is within reach.
 float MoveTowards(float from, float to, float maxDelta);
 Vec3 RotateTowards(const Vec3& from, const Vec3& to, float maxRadians); // keeps the length of `from`
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 Quat AngleAxis(float degrees, const Vec3& axis);
 Quat Euler(const Vec3& degrees);                              // about z, then x, then y
