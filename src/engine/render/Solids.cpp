@@ -6,7 +6,7 @@ namespace {
 
 constexpr size_t kIndicesWorthAThread = 20'000;
 
-void WorkOut(Solids::Share& share, const View& view, std::span<const PlacedMesh> meshes, bool withShadows) {
+void AddFacets(Solids::Share& share, const View& view, std::span<const PlacedMesh> meshes) {
     share.standing.Clear();
     share.ground.Clear();
     for (const PlacedMesh& placed : meshes) {
@@ -14,7 +14,18 @@ void WorkOut(Solids::Share& share, const View& view, std::span<const PlacedMesh>
             (placed.item->receivesShadow ? share.ground : share.standing)
                 .Add(view, placed, std::span(placed.mesh->indices).first(placed.mesh->opaqueIndexCount));
     }
+}
+
+void TraceSilhouettes(Solids::Share& share, const View& view, std::span<const PlacedMesh> meshes, bool withShadows) {
     share.silhouettes.Trace(view, meshes, withShadows);
+}
+
+// Rethrows what went wrong on the threads.
+void Wait(std::vector<std::future<void>>& work) {
+    for (const std::future<void>& job : work)
+        job.wait();
+    for (std::future<void>& job : std::exchange(work, {}))
+        job.get();
 }
 
 } // namespace
@@ -30,17 +41,22 @@ void Solids::Begin(const View& view, std::span<const PlacedMesh> meshes, bool wi
         size_t count = 0;
         for (size_t taken = 0; count < meshes.size() && taken < indicesPerShare; ++count)
             taken += meshes[count].mesh->indices.size();
-        work.push_back(std::async(count > 0 ? launch : std::launch::deferred, WorkOut, std::ref(share), std::cref(view),
-                                  meshes.first(count), withShadows));
+        const std::launch shareLaunch = count > 0 ? launch : std::launch::deferred;
+        facetsWork.push_back(std::async(shareLaunch, AddFacets, std::ref(share), std::cref(view), meshes.first(count)));
+        silhouettesWork.push_back(std::async(shareLaunch, TraceSilhouettes, std::ref(share), std::cref(view),
+                                             meshes.first(count), withShadows));
         meshes = meshes.subspan(count);
     }
 }
 
+std::span<const Solids::Share> Solids::FinishFacets() {
+    Wait(facetsWork);
+    return shares;
+}
+
 std::span<const Solids::Share> Solids::Finish() {
-    for (const std::future<void>& job : work)
-        job.wait();
-    for (std::future<void>& job : std::exchange(work, {}))
-        job.get();
+    Wait(facetsWork);
+    Wait(silhouettesWork);
     return shares;
 }
 

@@ -62,8 +62,9 @@ ModelPainter::ModelPainter(Renderer::Stats& stats)
     : stats(stats), toon(kToonVertexShader, kToonFragmentShader), ink(kInkVertexShader, kInkFragmentShader) {}
 
 // A software rasteriser's threads start only on what has been flushed, hence the flushes along the way.
-void ModelPainter::PaintSolid(const View& view, std::span<const Solids::Share> shares, bool withShadows) {
-    PaintOpaque(view, shares, withShadows);
+void ModelPainter::PaintSolid(const View& view, Solids& solids, bool withShadows) {
+    PaintOpaque(view, solids.FinishFacets(), withShadows);
+    const std::span<const Solids::Share> shares = solids.Finish();
     PaintOutlines(shares);
     PaintShadows(shares);
 }

@@ -11,7 +11,7 @@ public:
     explicit ModelPainter(Renderer::Stats& stats);
 
     // Both draw into the current viewport. The stencil marks the ground that shadows may still fall on.
-    void PaintSolid(const View& view, std::span<const Solids::Share> shares, bool withShadows);
+    void PaintSolid(const View& view, Solids& solids, bool withShadows);
     void PaintTranslucent(const View& view, const Cast& cast);
 
 private:
