@@ -20,7 +20,7 @@ private:
     void PaintOutlines(std::span<const Solids::Share> shares);
     void PaintShadows(std::span<const Solids::Share> shares);
     void Draw(const Facets& facets);
-    void Draw(const std::vector<Silhouettes::Vertex>& vertices);
+    void Draw(const std::vector<Silhouettes::Vertex>& vertices, const std::vector<uint32_t>& indices = {});
 
     Renderer::Stats& stats;
     Gl::Program toon, ink;
