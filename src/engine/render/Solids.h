@@ -29,15 +29,16 @@ public:
 
     // Waits for the threads, and drops what was not finished.
     void Abandon() {
-        facetsWork.clear();
-        silhouettesWork.clear();
+        facets.clear();
+        work.clear();
     }
 
 private:
     static constexpr size_t kMostShares = 4;
 
     std::array<Share, kMostShares> shares;
-    std::vector<std::future<void>> facetsWork, silhouettesWork;
+    std::array<std::promise<void>, kMostShares> facetsDone;
+    std::vector<std::future<void>> facets, work;
 };
 
 } // namespace kv
