@@ -120,11 +120,11 @@ public:
         if (!withBackdrop || !backdrop.Restore(view, cast.scenery, *screen)) {
             ClearView(view);
             scenery.Begin(view, cast.scenery, cast.hasShadows);
-            models.PaintSolid(view, scenery.Finish(), cast.hasShadows);
+            models.PaintSolid(view, scenery, cast.hasShadows);
             if (withBackdrop)
                 backdrop.Keep(*screen);
         }
-        models.PaintSolid(view, actors.Finish(), cast.hasShadows);
+        models.PaintSolid(view, actors, cast.hasShadows);
         models.PaintTranslucent(view, cast);
     }
 

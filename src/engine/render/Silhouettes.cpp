@@ -51,6 +51,7 @@ float OutlinePixels(const Mesh::Hull& hull, float radius, float pixelsPerUnit) {
 void Silhouettes::Trace(const View& view, std::span<const PlacedMesh> meshes, bool withShadows) {
     outlines.clear();
     shadows.clear();
+    shadowIndices.clear();
     shadowRims.clear();
     const Vec3 slant = view.sun.direction / std::max(-view.sun.direction.y, kLowestSun);
     Mat4 flatten(1);
@@ -120,19 +121,34 @@ void Silhouettes::Shadow(const View& view, const PlacedMesh& placed, const Mat4&
 }
 
 void Silhouettes::FillShadow(const View& view, const Mesh::Hull& hull, const Pen& pen) {
-    const auto add = [&](Vec2 point) { shadows.push_back({{point * 2.0f / view.size, 0}, {0, 0}, {0, 1}, pen.color}); };
+    const auto add = [&](Vec2 point) {
+        shadows.push_back({{point * 2.0f / view.size, 0}, {0, 0}, {0, 1}, pen.color});
+        return uint32_t(shadows.size() - 1);
+    };
     if (hull.convex) {
+        // A fan from the first corner. Neighbouring segments share their ends.
+        if (segments.size() < 3)
+            return;
+        const uint32_t first = add(segments.front().from);
+        uint32_t from = add(segments[1].from);
         for (size_t i = 1; i + 1 < segments.size(); ++i) {
-            for (const Vec3& point : {segments.front().from, segments[i].from, segments[i].to})
-                add(point);
+            if (i > 1 && segments[i].from != segments[i - 1].to)
+                from = add(segments[i].from);
+            const uint32_t to = add(segments[i].to);
+            shadowIndices.insert(shadowIndices.end(), {first, from, to});
+            from = to;
         }
         return;
     }
+    cornerShadow.assign(hull.corners.size(), UINT32_MAX);
     for (size_t face = 0; face < hull.faces.size(); ++face) {
         if (!facing[face])
             continue;
-        for (const uint32_t corner : hull.faces[face].corners)
-            add(Project(view, pen.toClip, pen.bias, hull.corners[corner]));
+        for (const uint32_t corner : hull.faces[face].corners) {
+            if (cornerShadow[corner] == UINT32_MAX)
+                cornerShadow[corner] = add(Project(view, pen.toClip, pen.bias, hull.corners[corner]));
+            shadowIndices.push_back(cornerShadow[corner]);
+        }
     }
 }
 

@@ -20,7 +20,8 @@ public:
     void Trace(const View& view, std::span<const PlacedMesh> meshes, bool withShadows);
 
     std::vector<Vertex> outlines;
-    std::vector<Vertex> shadows; // on the plane y = 0
+    std::vector<Vertex> shadows; // on the plane y = 0, drawn through their indices, as neighbours share corners
+    std::vector<uint32_t> shadowIndices;
     std::vector<Vertex> shadowRims;
 
 private:
@@ -53,6 +54,7 @@ private:
     std::vector<Link> links; // clockwise as the source sees them
     std::vector<uint32_t> linkFrom;
     std::vector<Segment> segments;
+    std::vector<uint32_t> cornerShadow; // each corner's vertex in `shadows`
 };
 
 } // namespace kv

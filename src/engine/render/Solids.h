@@ -8,7 +8,8 @@
 namespace kv {
 
 // What there is to draw of some opaque meshes: their facets, outlines and shadows. A crowd is worked out in shares,
-// each on a thread of its own, while the caller goes on.
+// each on a thread of its own, while the caller goes on. The facets come first, so that they can be drawn while the
+// silhouettes are still being traced.
 class Solids {
 public:
     struct Share {
@@ -20,17 +21,24 @@ public:
     // The view and the meshes must stay as they are until Finish.
     void Begin(const View& view, std::span<const PlacedMesh> meshes, bool withShadows);
 
-    // In the order of the meshes.
+    // In the order of the meshes. Only their facets may be read.
+    std::span<const Share> FinishFacets();
+
+    // Everything.
     std::span<const Share> Finish();
 
     // Waits for the threads, and drops what was not finished.
-    void Abandon() { work.clear(); }
+    void Abandon() {
+        facets.clear();
+        work.clear();
+    }
 
 private:
     static constexpr size_t kMostShares = 4;
 
     std::array<Share, kMostShares> shares;
-    std::vector<std::future<void>> work;
+    std::array<std::promise<void>, kMostShares> facetsDone;
+    std::vector<std::future<void>> facets, work;
 };
 
 } // namespace kv

@@ -2,7 +2,9 @@
 // firing. The volley is shut in before the first row, where each knight hits a block several times a second.
 
 #include "bench/Figure.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
 
 namespace kv::bench {
 namespace {
@@ -12,6 +14,7 @@ using playtest::Session;
 constexpr int kKnights = 75, kMostKnights = 300;
 constexpr int kVolcanoWave = 92;
 constexpr int kLogicFrames = 1200, kDrawnFrames = 400;
+constexpr float kSwayDegrees = 2, kSwayRadiansPerFrame = 0.05f;
 
 std::vector<std::string> Crowd(int knights) {
     return {VeteranAccount(kVolcanoWave), "lobby", "tap ON_CLICK_CONTINUE", "battle", fmt::format("crowd {}", knights)};
@@ -33,6 +36,20 @@ double FrameMilliseconds(Session& session) {
     return Percentile(50, kDrawnFrames, [&] { return MillisecondsOf([&] { PlayAndDraw(session); }); });
 }
 
+// The camera turns a little every frame, after the game has placed it, so that the scenery cannot be kept.
+double SwayingFrameMilliseconds(Session& session) {
+    int frame = 0;
+    return Percentile(50, kDrawnFrames, [&] {
+        return MillisecondsOf([&] {
+            session.Frame();
+            Node& camera = *Camera::Main()->node;
+            const float degrees = kSwayDegrees * std::sin(float(frame++) * kSwayRadiansPerFrame);
+            camera.SetLocalRotation(camera.LocalRotation() * AngleAxis(degrees, kUp));
+            session.GetRenderer().DrawOffscreen();
+        });
+    });
+}
+
 double MostDrawCalls(Session& session) {
     return Percentile(100, kDrawnFrames, [&] {
         PlayAndDraw(session);
@@ -43,6 +60,7 @@ double MostDrawCalls(Session& session) {
 const Figures figures{
     {"frame_ms", "the median frame, logic and drawing at 720x1280, with 75 knights, a full grid and six cannons",
      FrameMilliseconds, Crowd(kKnights)},
+    {"swaying_frame_ms", "the same while the camera sways", SwayingFrameMilliseconds, Crowd(kKnights)},
     {"draw_calls", "the most that any of those frames takes", MostDrawCalls, Crowd(kKnights)},
     {"logic_ms", "the median of their logic and physics alone", LogicMilliseconds<50>, Crowd(kKnights)},
     {"logic_p99_ms", "its 99th percentile", LogicMilliseconds<99>, Crowd(kKnights)},

@@ -62,8 +62,9 @@ ModelPainter::ModelPainter(Renderer::Stats& stats)
     : stats(stats), toon(kToonVertexShader, kToonFragmentShader), ink(kInkVertexShader, kInkFragmentShader) {}
 
 // A software rasteriser's threads start only on what has been flushed, hence the flushes along the way.
-void ModelPainter::PaintSolid(const View& view, std::span<const Solids::Share> shares, bool withShadows) {
-    PaintOpaque(view, shares, withShadows);
+void ModelPainter::PaintSolid(const View& view, Solids& solids, bool withShadows) {
+    PaintOpaque(view, solids.FinishFacets(), withShadows);
+    const std::span<const Solids::Share> shares = solids.Finish();
     PaintOutlines(shares);
     PaintShadows(shares);
 }
@@ -110,7 +111,7 @@ void ModelPainter::PaintShadows(std::span<const Solids::Share> shares) {
     glStencilFunc(GL_EQUAL, kAwaitsShadow, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
     for (const Solids::Share& share : shares)
-        Draw(share.silhouettes.shadows);
+        Draw(share.silhouettes.shadows, share.silhouettes.shadowIndices);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     for (const Solids::Share& share : shares)
         Draw(share.silhouettes.shadowRims);
@@ -149,14 +150,19 @@ void ModelPainter::Draw(const Facets& facets) {
     Gl::DrawTriangles(0, facets.indices.size(), stats);
 }
 
-void ModelPainter::Draw(const std::vector<Silhouettes::Vertex>& vertices) {
+// Without indices, each three vertices are a triangle.
+void ModelPainter::Draw(const std::vector<Silhouettes::Vertex>& vertices, const std::vector<uint32_t>& indices) {
     if (vertices.empty())
         return;
     using Vertex = Silhouettes::Vertex;
-    strokes.Upload(vertices, {});
+    strokes.Upload(vertices, indices);
     Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     Gl::Attribute(1, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, offset));
     Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    if (!indices.empty()) {
+        Gl::DrawTriangles(0, indices.size(), stats);
+        return;
+    }
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
     stats.Count(vertices.size() / 3);
 }

@@ -11,7 +11,7 @@ public:
     explicit ModelPainter(Renderer::Stats& stats);
 
     // Both draw into the current viewport. The stencil marks the ground that shadows may still fall on.
-    void PaintSolid(const View& view, std::span<const Solids::Share> shares, bool withShadows);
+    void PaintSolid(const View& view, Solids& solids, bool withShadows);
     void PaintTranslucent(const View& view, const Cast& cast);
 
 private:
@@ -20,7 +20,7 @@ private:
     void PaintOutlines(std::span<const Solids::Share> shares);
     void PaintShadows(std::span<const Solids::Share> shares);
     void Draw(const Facets& facets);
-    void Draw(const std::vector<Silhouettes::Vertex>& vertices);
+    void Draw(const std::vector<Silhouettes::Vertex>& vertices, const std::vector<uint32_t>& indices = {});
 
     Renderer::Stats& stats;
     Gl::Program toon, ink;
