@@ -5,6 +5,7 @@
 #include "engine/net/Uri.h"
 #include "engine/text/Format.h"
 #include "framework/JxEventListener.h"
+#include "framework/popups/PopupCtrl.h"
 #include "framework/popups/PopupMgr.h"
 #include "fuzz/Target.h"
 #include "platform/QvNetManager.h"
@@ -193,6 +194,9 @@ public:
             if (kRestoredBy.contains(answer.address))
                 Settle(question->second(*QvNetManager::Static));
         }
+        // The messages that an answer brought up are put away unanswered: what their buttons do is not an answer's.
+        for (Component* popup : Scene::FindAll(PopupCtrl::StaticClass(), Search::ActiveOnly))
+            static_cast<PopupCtrl*>(popup)->Close();
     }
 
 private:
