@@ -52,11 +52,22 @@ bool Hear(std::string_view body) {
     return true;
 }
 
+// For an answer that only a step of the login reads, which ends in the login's failure popup when the reading throws.
+template <class Record, auto Read>
+bool HearInLogin(std::string_view body) {
+    try {
+        return Hear<Record, Read>(body);
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 void ReadBoard(const QzkMgr::QZKDataStruct& answer) {
     QzkMgr::Static->ReadQZK(answer);
 }
 
-// Answers whose handling the facade does by itself: each is decoded and read at once, without a frame.
+// Answers whose handling the facade does by itself: each is decoded and read at once, and a frame then lets what
+// the reading started go on.
 const std::map<std::string, Reader> kReaders{
     {"GET board", &Hear<QzkMgr::QZKDataStruct, &ReadBoard>},
     {"GET /player", &Hear<UserPlayer, &QvServer::ReadPlayer>},
@@ -64,7 +75,7 @@ const std::map<std::string, Reader> kReaders{
     {"POST /player/portrait", &Hear<UserPlayer, &QvServer::ReadPortrait>},
     {"GET /inven", &Hear<UserInven, &QvServer::ReadInven>},
     {"POST /item", &Hear<UserItemActionResponse, &QvServer::ReadItemAction>},
-    {"GET /attend", &Hear<RewardAttendDailyResponse, &QvServer::ReadAttend>},
+    {"GET /attend", &HearInLogin<RewardAttendDailyResponse, &QvServer::ReadAttend>},
     {"POST /attend/daily", &Hear<RewardAttendDailyResponse, &QvServer::ReadAttendReward>},
     {"GET /treasure", &Hear<RewardTreasureResponse, &QvServer::ReadTreasure>},
     {"POST /treasure/reward", &Hear<RewardTreasureResponse, &QvServer::ReadTreasureReward>},
@@ -231,8 +242,8 @@ private:
 
     // A request is under way, or one that failed is waiting behind its spinner to be tried again.
     static bool Asking() {
-        const PopupMgr& popups = *PopupMgr::Static;
-        return Http::InFlight() > 0 || popups.Class().Print(*PopupMgr::Static, "spinners") != "0";
+        PopupMgr& popups = *PopupMgr::Static;
+        return Http::InFlight() > 0 || popups.Class().Print(popups, "spinners") != "0";
     }
 
     StandInServer server;
