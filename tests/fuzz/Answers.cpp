@@ -21,6 +21,7 @@ namespace {
 constexpr float kFrame = 0.1f;
 constexpr int kMostFramesToLobby = 600;
 constexpr int kMostFramesToSettle = 100;
+constexpr int kQuietFrames = 2; // for what an answer set going to make its requests
 constexpr const char* kLinkedToken = "fuzz";
 constexpr std::string_view kBoardPath = "/global/board/";
 constexpr std::string_view kBearer = "Bearer ";
@@ -227,16 +228,17 @@ private:
         Settle({});
     }
 
-    // Plays a frame, and on until the game has heard all that it asked. Only the first request hears the script.
+    // Plays until the game has gone quiet: it has heard all that it asked, and to each network popup that opened, the
+    // player said yes. Only the first request hears the script.
     void Settle(const std::optional<Task<>>& asked) {
         application.Frame(kFrame);
         server.script.reset();
-        for (int frame = 0; Asking() || (asked && !asked->Done()); ++frame) {
+        for (int frame = 0, quiet = 0; quiet < kQuietFrames; ++frame) {
             if (frame > kMostFramesToSettle)
                 Finding("the game kept asking");
-            // Whatever the input made the game ask the player, the player says yes.
             JxEventListener::Broadcast("ON_CLICK_NETWORK_CONNECTION_OK");
             application.Frame(kFrame);
+            quiet = Asking() || (asked && !asked->Done()) ? 0 : quiet + 1;
         }
     }
 
