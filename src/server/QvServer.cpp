@@ -62,11 +62,15 @@ Reply<UserAuth> QvServer::Authorize() {
 }
 
 Task<> QvServer::GetPlayer() {
-    userPlayer = co_await Ask("GetPlayer", {}, [this] { return auth->GetPlayer(); });
+    ReadPlayer(co_await Ask("GetPlayer", {}, [this] { return auth->GetPlayer(); }));
 }
 
 Task<> QvServer::UpdatePlayer() {
-    userPlayer = co_await Ask("UpdatePlayer", {}, [this] { return UploadRecord(*auth); });
+    ReadPlayer(co_await Ask("UpdatePlayer", {}, [this] { return UploadRecord(*auth); }));
+}
+
+void QvServer::ReadPlayer(const UserPlayer& answer) {
+    userPlayer = answer;
 }
 
 Reply<UserPlayer> QvServer::UploadRecord(Auth& client) {
@@ -125,10 +129,14 @@ Task<> QvServer::RequestUpdateItem(UserItemAction container) {
     }
 
     TraceAnswer(kName, Loggable(*answer));
-    if (answer->status == eRETURNTYPE::DUPLICATE_LOGIN)
+    ReadItemAction(*answer);
+}
+
+void QvServer::ReadItemAction(const UserItemActionResponse& answer) {
+    if (answer.status == eRETURNTYPE::DUPLICATE_LOGIN)
         JxEventListener::Broadcast("EVENT_UI_OPEN_COMMON_POPUP", eCOMMON_POPUP::DUPLICATE_LOGIN);
     else
-        Echo(*answer);
+        Echo(answer);
 }
 
 void QvServer::TraceEntry(std::string_view name) {

@@ -30,7 +30,6 @@ public:
     // The inventory (QvServerInventory.cpp)
     Task<> GetInven();
     Task<> UpdateInven(); // one attempt, whose failure is only logged
-    void ReadInven(const QwSocket::UserInven& userInven);
 
     // Live features and the server's tables (QvServerLive.cpp)
     Task<> GetAttend();
@@ -52,7 +51,28 @@ public:
     Task<> GetAttendRewards();
     Task<> GetPromos();
     Task<> PlatformRegist(std::string platform_type, std::string token);
+
+    // What the game does with each answer, once it has one: the operations above end in these.
+    void ReadPlayer(const QwSocket::UserPlayer& answer);
+    void ReadPortrait(const QwSocket::UserPlayer& answer);
+    void ReadItemAction(const QwSocket::UserItemActionResponse& answer);
+    void ReadInven(const QwSocket::UserInven& userInven);
+    void ReadAttend(const QwSocket::RewardAttendDailyResponse& answer);
+    void ReadAttendReward(const QwSocket::RewardAttendDailyResponse& answer);
+    void ReadTreasure(const QwSocket::RewardTreasureResponse& answer);
+    void ReadTreasureReward(const QwSocket::RewardTreasureResponse& answer);
+    void ReadMissions(const QwSocket::ResultMissionResponse& answer);
+    void ReadMissionProgress(const QwSocket::ResultMissionResponse& answer);
+    void ReadMissionReward(const QwSocket::ResultMissionResponse& answer);
+    void ReadInbox(const QwSocket::UserInboxListResponse& answer);
+    void ReadInboxItem(const QwSocket::UserInboxResponse& answer);
+    void ReadPlatformFriends(const QwSocket::SocialFriendListResponse& answer);
+    void ReadRandomFriends(const QwSocket::SocialFriendListResponse& answer);
+    void ReadBorrowed(const QwSocket::SocialBorrowResponse& answer);
+    void ReadBorrowing(const QwSocket::SocialBorrowResponse& answer);
+    void ReadEvents(const QwSocket::AdminEventResponse& answer);
     void ReadKnightOpen(const QwSocket::AdminItemResponse& response);
+    void ReadAttendRewards(const QwSocket::AdminAttendResponse& answer);
 
     // Between QvInven and the wire, for the developers' tools as well.
     static QwSocket::Reply<QwSocket::UserPlayer> UploadRecord(QwSocket::Auth& client);

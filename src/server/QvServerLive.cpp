@@ -33,7 +33,10 @@ void AppendDisplayOverrides(const AdminItemResponse& response, DisplayOverrides&
 Task<> QvServer::GetAttend() {
     if (!EventMgr::Instance()->IsUseAttendanceSystem())
         co_return;
-    const auto answer = co_await Ask("GetAttend", {}, [this] { return auth->GetAttend(); });
+    ReadAttend(co_await Ask("GetAttend", {}, [this] { return auth->GetAttend(); }));
+}
+
+void QvServer::ReadAttend(const RewardAttendDailyResponse& answer) {
     if (!answer.attend)
         throw JsonError("The attendance answer holds no record");
     EventMgr::Instance()->SetAttendanceStatus(answer.attend->daily, answer.attend->daily_rewarded);
@@ -42,13 +45,19 @@ Task<> QvServer::GetAttend() {
 Task<> QvServer::RewardAttendDaily() {
     if (!EventMgr::Instance()->IsUseAttendanceSystem())
         co_return;
-    const auto answer =
-        co_await Ask("RewardAttendDaily", REWARD_ATTEND_DAILY, [this] { return auth->RewardAttendDaily(); });
+    ReadAttendReward(
+        co_await Ask("RewardAttendDaily", REWARD_ATTEND_DAILY, [this] { return auth->RewardAttendDaily(); }));
+}
+
+void QvServer::ReadAttendReward(const RewardAttendDailyResponse& answer) {
     JxEventListener::Broadcast("EVENT_NET_RECEIVE_ATTENDANCE_DAILY_REWARD", answer.success);
 }
 
 Task<> QvServer::GetTreasure(uint32_t uiCurStage) {
-    const auto answer = co_await Ask("GetTreasure", GET_TREASURE, [=, this] { return auth->GetTreasure(uiCurStage); });
+    ReadTreasure(co_await Ask("GetTreasure", GET_TREASURE, [=, this] { return auth->GetTreasure(uiCurStage); }));
+}
+
+void QvServer::ReadTreasure(const RewardTreasureResponse& answer) {
     // The box goes with the play scene, which a change of language loads anew.
     if (MagicBoxMgr::Static)
         MagicBoxMgr::Static->SetMagicBoxStatus(answer);
@@ -56,16 +65,22 @@ Task<> QvServer::GetTreasure(uint32_t uiCurStage) {
 }
 
 Task<> QvServer::GetRewardTreasure(uint32_t uiCurStage) {
-    const auto answer =
-        co_await Ask("GetRewardTreasure", GET_REWARD_TREASURE, [=, this] { return auth->RewardTreasure(uiCurStage); });
+    ReadTreasureReward(
+        co_await Ask("GetRewardTreasure", GET_REWARD_TREASURE, [=, this] { return auth->RewardTreasure(uiCurStage); }));
+}
+
+void QvServer::ReadTreasureReward(const RewardTreasureResponse& answer) {
     if (answer.success && MagicBoxMgr::Static)
         MagicBoxMgr::Static->RequestConfirm_ApplyReward();
     JxEventListener::Broadcast("EVENT_NET_RECEIVE_TIME_BOX_REWARD", true);
 }
 
 Task<> QvServer::GetDailyMissionStatus() {
-    const auto answer =
-        co_await Ask("GetDailyMissionStatus", GET_DAILY_MISSION_STATUS, [this] { return auth->GetMission(); });
+    ReadMissions(
+        co_await Ask("GetDailyMissionStatus", GET_DAILY_MISSION_STATUS, [this] { return auth->GetMission(); }));
+}
+
+void QvServer::ReadMissions(const ResultMissionResponse& answer) {
     JxEventListener::Broadcast("EVENT_NET_RECEIVE_DAILY_MISSION_STATUS", answer);
 }
 
@@ -77,56 +92,88 @@ Task<> QvServer::SendDailyMissionProgress(uint32_t uiMissionIndex, uint32_t uiCn
     if (!answer)
         co_return;
     TraceAnswer(kName, Loggable(*answer));
-    JxEventListener::Broadcast("EVENT_NET_RECEIVE_DAILY_MISSION_PROGRESS", *answer);
+    ReadMissionProgress(*answer);
+}
+
+void QvServer::ReadMissionProgress(const ResultMissionResponse& answer) {
+    JxEventListener::Broadcast("EVENT_NET_RECEIVE_DAILY_MISSION_PROGRESS", answer);
 }
 
 Task<> QvServer::GetDailyMissionReward(uint32_t uiMissionIndex) {
-    const auto answer = co_await Ask("GetDailyMissionReward", GET_DAILY_MISSION_REWARD,
-                                     [=, this] { return auth->RewardMission(uiMissionIndex); });
+    ReadMissionReward(co_await Ask("GetDailyMissionReward", GET_DAILY_MISSION_REWARD,
+                                   [=, this] { return auth->RewardMission(uiMissionIndex); }));
+}
+
+void QvServer::ReadMissionReward(const ResultMissionResponse& answer) {
     JxEventListener::Broadcast("EVENT_NET_RECEIVE_DAILY_MISSION_REWARD", answer);
 }
 
 Task<> QvServer::GetInboxList() {
-    const auto answer = co_await Ask("GetInboxList", GET_INBOX_LIST, [this] { return auth->GetInboxList(); });
+    ReadInbox(co_await Ask("GetInboxList", GET_INBOX_LIST, [this] { return auth->GetInboxList(); }));
+}
+
+void QvServer::ReadInbox(const UserInboxListResponse& answer) {
     JxEventListener::Broadcast("EVENT_NET_RECEIVE_INBOX_LIST", answer);
 }
 
 Task<> QvServer::GetInboxItem(uint64_t idx) {
-    const auto answer = co_await Ask("GetInboxItem", GET_INBOX_ITEM, [=, this] { return auth->ConsumeInbox(idx); });
+    ReadInboxItem(co_await Ask("GetInboxItem", GET_INBOX_ITEM, [=, this] { return auth->ConsumeInbox(idx); }));
+}
+
+void QvServer::ReadInboxItem(const UserInboxResponse& answer) {
     JxEventListener::Broadcast("EVENT_NET_RECEIVE_INBOX_ITEM", answer);
 }
 
 Task<> QvServer::GetSocialFriendList_ByPlatformIdList(std::vector<std::string> platform_ids) {
     platform_ids.resize(std::min(platform_ids.size(), kMaxPlatformIds));
-    const auto answer = co_await Ask("GetSocialFriendList_ByPlatformIdList", GET_RANDOM_FRIEND_LIST,
-                                     [=, this] { return auth->GetSocialFriendList_ByPlatformIdList(platform_ids); });
+    ReadPlatformFriends(co_await Ask("GetSocialFriendList_ByPlatformIdList", GET_RANDOM_FRIEND_LIST,
+                                     [=, this] { return auth->GetSocialFriendList_ByPlatformIdList(platform_ids); }));
+}
+
+void QvServer::ReadPlatformFriends(const SocialFriendListResponse& answer) {
     JxEventListener::Broadcast("EVENT_NET_RECEIVE_FACEBOOK_FRIENDS", answer);
 }
 
 Task<> QvServer::GetSocialFriendList_ByRandom() {
-    const auto answer = co_await Ask("GetSocialFriendList_ByRandom", GET_RANDOM_FRIEND_LIST,
-                                     [this] { return auth->GetSocialFriendList_ByRandom(); });
+    ReadRandomFriends(co_await Ask("GetSocialFriendList_ByRandom", GET_RANDOM_FRIEND_LIST,
+                                   [this] { return auth->GetSocialFriendList_ByRandom(); }));
+}
+
+void QvServer::ReadRandomFriends(const SocialFriendListResponse& answer) {
     JxEventListener::Broadcast("EVENT_NET_RECEIVE_RANDOM_FRIENDS", answer);
 }
 
 Task<> QvServer::GetSocialBorrow() {
-    const auto answer = co_await Ask("GetSocialBorrow", GET_SOCIAL_BORROW, [this] { return auth->GetSocialBorrow(); });
+    ReadBorrowed(co_await Ask("GetSocialBorrow", GET_SOCIAL_BORROW, [this] { return auth->GetSocialBorrow(); }));
+}
+
+void QvServer::ReadBorrowed(const SocialBorrowResponse& answer) {
     JxEventListener::Broadcast("EVENT_NET_RECEIVE_GET_SOCIAL_BORROW", answer);
 }
 
 Task<> QvServer::SetSocialBorrow(uint64_t friend_idx, int32_t point) {
-    const auto answer = co_await Ask("SetSocialBorrow", SET_SOCIAL_BORROW,
-                                     [=, this] { return auth->SetSocialBorrow(friend_idx, point); });
+    ReadBorrowing(co_await Ask("SetSocialBorrow", SET_SOCIAL_BORROW,
+                               [=, this] { return auth->SetSocialBorrow(friend_idx, point); }));
+}
+
+void QvServer::ReadBorrowing(const SocialBorrowResponse& answer) {
     JxEventListener::Broadcast("EVENT_NET_RECEIVE_SET_SOCIAL_BORROW", answer);
 }
 
 Task<> QvServer::UpdatePortrait(int32_t portrait) {
-    userPlayer = co_await Ask("UpdatePortrait", UPDATE_PORTRAIT, [=, this] { return auth->UpdatePortrait(portrait); });
-    JxEventListener::Broadcast("EVENT_NET_RECEIVE_SET_PORTRAIT", userPlayer->success);
+    ReadPortrait(co_await Ask("UpdatePortrait", UPDATE_PORTRAIT, [=, this] { return auth->UpdatePortrait(portrait); }));
+}
+
+void QvServer::ReadPortrait(const UserPlayer& answer) {
+    userPlayer = answer;
+    JxEventListener::Broadcast("EVENT_NET_RECEIVE_SET_PORTRAIT", answer.success);
 }
 
 Task<> QvServer::GetEvents() {
-    const auto answer = co_await Ask("GetEvents", {}, [this] { return auth->GetAdminEvents(); });
+    ReadEvents(co_await Ask("GetEvents", {}, [this] { return auth->GetAdminEvents(); }));
+}
+
+void QvServer::ReadEvents(const AdminEventResponse& answer) {
     EventMgr::Instance()->SetEvents(answer);
 }
 
@@ -147,7 +194,10 @@ void QvServer::ReadKnightOpen(const AdminItemResponse& response) {
 }
 
 Task<> QvServer::GetAttendRewards() {
-    const auto answer = co_await Ask("GetAttendRewards", {}, [this] { return auth->GetAdminAttends(); });
+    ReadAttendRewards(co_await Ask("GetAttendRewards", {}, [this] { return auth->GetAdminAttends(); }));
+}
+
+void QvServer::ReadAttendRewards(const AdminAttendResponse& answer) {
     EventMgr::Instance()->SetAttendRewardList(answer);
 }
 

@@ -4,12 +4,15 @@
 #include "engine/net/Http.h"
 #include "engine/time/Calendar.h"
 #include "engine/ui/Widgets.h"
+#include "framework/popups/PopupCtrl.h"
 #include "live/events/EventMgr.h"
 #include "live/mail/MailMgr.h"
 #include "live/mail/MailSlot.h"
 #include "live/missions/DailyMissionMgr.h"
 #include "live/rewards/RewardPopupMgr.h"
 #include "live/treasure/MagicBoxMgr.h"
+#include "platform/QvNetManager.h"
+#include "server/QvServer.h"
 
 namespace kv {
 namespace {
@@ -101,6 +104,21 @@ TEST_F(LiveLobby, ALongMailListKeepsItsOrderAndLengthWhileRowsExpire) {
     EXPECT_EQ(std::ranges::adjacent_find(shown, std::less_equal()), shown.end());
     EXPECT_EQ(shown[1], 303u);
     EXPECT_EQ(shown.back(), 4u);
+}
+
+TEST_F(LiveLobby, AMailOfGoodsThatTheServerDoesNotKnowIsNotSentBackToIt) {
+    MailMgr& mailbox = *director->canvasDailyMission->Get<MailMgr>();
+    mailbox.EVENT_NET_RECEIVE_INBOX_ITEM(
+        {{.success = true}, {.inbox_idx = 1, .item_type = ItemType(7), .item_qty = 5}});
+    Wait(3);
+    EXPECT_TRUE(Scene::FindAll(PopupCtrl::StaticClass(), Search::ActiveOnly).empty())
+        << "a row that the server refuses would be tried until the player gives up";
+
+    const int64_t gold = inven->haveGold;
+    QvNetManager::Static->m_server->GetInboxItem(1); // the new account's first mail: gold
+    Wait(1);
+    EXPECT_EQ(EchoesOf(ItemActionType::POST), 1u);
+    EXPECT_GT(inven->haveGold, gold);
 }
 
 TEST_F(LiveLobby, QueuedRewardsAreGrantedAsTheyAreShown) {

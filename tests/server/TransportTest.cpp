@@ -10,6 +10,7 @@ namespace {
 
 using namespace QwSocket;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Key;
@@ -133,6 +134,22 @@ TEST_F(Transport, PicturesAreDownloadedWithoutHoldingUpFrames) {
     while (!download.Done())
         RunFrames();
     EXPECT_EQ(download.Result()->Width(), 8);
+}
+
+TEST_F(Transport, AStandInAnswersInTheProcessAtTheNextFrameAndFailsAsTheNetworkWould) {
+    std::vector<std::string> asked;
+    Http::SetStandIn([&](const HttpRequest& request) {
+        asked.push_back(request.method + " " + request.url);
+        return request.method == "GET" ? HttpAnswer{200, R"({"level":7})"} : HttpAnswer{503, "busy"};
+    });
+    EXPECT_EQ(Finish(auth.GetPlayer())->level, 7);
+    EXPECT_THROW(Finish(auth.UpdatePortrait(1)), HttpError);
+    EXPECT_THAT(asked, ElementsAre("GET " + server.address + "/service/qzt_deziro/player", HasSubstr("POST ")));
+    EXPECT_TRUE(server.heard.empty());
+
+    Http::SetStandIn({});
+    EXPECT_THROW(Finish(auth.GetPlayer()), HttpError) << "the real server has not seen a login";
+    EXPECT_EQ(server.heard.size(), 1);
 }
 
 } // namespace

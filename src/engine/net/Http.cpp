@@ -54,8 +54,18 @@ public:
         if (result != CURLE_OK)
             Finish(curl_easy_strerror(result));
         else
-            Finish(status >= kFirstErrorStatus ? fmt::format("HTTP status {}", status) : "");
+            FinishWithStatus(status);
     }
+
+    // Answered without the network; the transfer is never started.
+    void Complete(HttpAnswer given) {
+        started = true;
+        answer = std::move(given.body);
+        if (!finished)
+            FinishWithStatus(given.status);
+    }
+
+    const HttpRequest& Request() const { return request; }
 
     // Returns false while the answer is not due.
     bool Deliver(float latency) {
@@ -121,6 +131,10 @@ private:
 
     void AddHeader(const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); }
 
+    void FinishWithStatus(long status) {
+        Finish(status >= kFirstErrorStatus ? fmt::format("HTTP status {}", status) : "");
+    }
+
     void Finish(std::string failure) {
         finished = true;
         error = std::move(failure);
@@ -141,7 +155,9 @@ class HttpClient : public System {
 public:
     Task<std::string> Send(HttpRequest request) {
         Transfer& transfer = transfers.emplace_back(std::move(request));
-        if (!lockstep) {
+        if (standIn) {
+            transfer.Complete(standIn(transfer.Request()));
+        } else if (!lockstep) {
             transfer.Start(multi.get());
             Advance();
         }
@@ -165,6 +181,7 @@ public:
 
     bool lockstep = false;
     float latency = 0;
+    std::function<HttpAnswer(const HttpRequest&)> standIn;
 
 private:
     void Advance() {
@@ -204,6 +221,10 @@ void Http::SetLockstep(bool lockstep) {
 
 void Http::SetLatency(float seconds) {
     Engine::Get<HttpClient>().latency = seconds;
+}
+
+void Http::SetStandIn(std::function<HttpAnswer(const HttpRequest&)> standIn) {
+    Engine::Get<HttpClient>().standIn = std::move(standIn);
 }
 
 } // namespace kv

@@ -2,6 +2,8 @@
 
 #include "engine/routines/Task.h"
 
+#include <functional>
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,6 +20,12 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::optional<std::string> body;
     bool chunked = false; // how the body travels
+};
+
+// An answer that did not cross the network.
+struct HttpAnswer {
+    int status = 200;
+    std::string body;
 };
 
 // No connection, no answer in time, or a status of 400 or above. The text never holds the address, since a query may
@@ -45,6 +53,10 @@ void SetLockstep(bool lockstep);
 
 // A slow network for such runs: answers are held until so much of the engine's real time has passed.
 void SetLatency(float seconds);
+
+// Until it is cleared with none, every request is answered in this process by `standIn`, when it is made, and the
+// answer reaches its task at the start of the next frame as a real one would. Statuses of 400 and above fail alike.
+void SetStandIn(std::function<HttpAnswer(const HttpRequest&)> standIn);
 
 } // namespace Http
 } // namespace kv

@@ -149,7 +149,11 @@ void MailMgr::DeleteAllSlots() {
 void MailMgr::EVENT_NET_RECEIVE_INBOX_ITEM(const QwSocket::UserInboxResponse& answer) {
     const UserInbox& mail = answer.inbox;
     DeleteSlot(mail.inbox_idx);
-    if (answer.success) {
+    // The server would refuse such a row each time it was sent, and the player could only send it again or quit.
+    if (answer.success && !IsKnownKind(mail.item_type)) {
+        Log::Warning("Mail {} holds goods of an unknown kind, {}, and cannot be received", mail.inbox_idx,
+                     int32_t(mail.item_type));
+    } else if (answer.success) {
         ItemRequests::Send(ItemActionType::POST,
                            {UserItem(mail.item_type, mail.item_id, mail.item_sub_id, mail.item_qty, 0, mail.level, 0)});
     }

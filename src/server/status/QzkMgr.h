@@ -55,6 +55,9 @@ public:
 
     void Retry();
 
+    // What the board's answer does, once it has one.
+    void ReadQZK(const QZKDataStruct& answer);
+
     // "MM-dd HH:mm" on the device's clock. Throws for a text that is no date.
     static std::string ConvertUtcToLocalTime(const std::string& text);
 
@@ -73,7 +76,6 @@ private:
     Task<> GetQzk(std::string uri);
     Task<std::optional<QZKDataStruct>> GetRequest(std::string uri);
 
-    void ReadQZK(const QZKDataStruct& answer);
     void SetQzkRequestResultData(const QZKDataStruct& answer);
     void OpenService(const MessageStruct& entry);
     void HoldService(eQZKStatus status, const std::string& start = "", const std::string& end = "");
