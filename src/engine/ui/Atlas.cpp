@@ -8,47 +8,78 @@ namespace kv::Atlas {
 namespace {
 
 constexpr int kPageSize = 2048;
+// A frame that spills over seldom needs much room, and the spill lasts only until the repack. Each further page is
+// twice as large as the last.
+constexpr int kFirstSpillSize = 512;
 constexpr int kColumnWidth = 8;
 constexpr float kLargestDoubled = 384;
 
 // Filled from the top: each picture goes where the columns under it are least used.
 struct Page {
-    Texture texture{kPageSize, kPageSize};
-    std::array<int, kPageSize / kColumnWidth> used{};
+    explicit Page(int size) : texture(size, size), used(size_t(size / kColumnWidth)) {}
+
+    int Size() const { return texture.Width(); }
 
     std::optional<glm::ivec2> Reserve(int width, int height) {
         const int span = (width + kColumnWidth - 1) / kColumnWidth;
-        glm::ivec2 best(0, kPageSize);
+        glm::ivec2 best(0, Size());
         for (int column = 0; column + span <= std::ssize(used); ++column) {
             const int top = *std::max_element(used.begin() + column, used.begin() + column + span);
             if (top < best.y)
                 best = {column, top};
         }
-        if (best.y + height > kPageSize)
+        if (best.y + height > Size())
             return std::nullopt;
         std::fill_n(used.begin() + best.x, span, best.y + height);
         return glm::ivec2(best.x * kColumnWidth, best.y);
     }
+
+    Texture texture;
+    std::vector<int> used;
 };
 
+// Pages outlive a repack, so that neither their pixels nor the driver's copies of them are made anew.
 struct Packer {
     std::deque<Page> pages;
-    std::optional<size_t> pagesNeeded; // by the first frame that was drawn with this packer
+    size_t pagesInUse = 0;
+    std::optional<size_t> pagesNeeded; // by the first frame that was drawn since the last repack
     std::map<std::pair<const std::string*, int>, Patch> sprites;
     std::map<GlyphKey, Patch> glyphs;
 
     // `framed` has a margin of one pixel, which keeps filtering from reaching its neighbours.
     Patch Add(const Bitmap& framed) {
-        if (std::max(framed.width, framed.height) > kPageSize)
+        const int side = std::max(framed.width, framed.height);
+        if (side > kPageSize)
             throw std::length_error("the picture is too large for the atlas");
         std::optional<glm::ivec2> corner =
-            pages.empty() ? std::nullopt : pages.back().Reserve(framed.width, framed.height);
-        if (!corner)
-            corner = pages.emplace_back().Reserve(framed.width, framed.height);
-        Texture& texture = pages.back().texture;
-        texture.Write(corner->x, corner->y, framed);
-        return {&texture, Vec2(*corner + glm::ivec2(1, framed.height - 1)) / float(kPageSize),
-                Vec2(*corner + glm::ivec2(framed.width - 1, 1)) / float(kPageSize)};
+            pagesInUse == 0 ? std::nullopt : pages[pagesInUse - 1].Reserve(framed.width, framed.height);
+        while (!corner) {
+            if (pagesInUse == pages.size())
+                pages.emplace_back(NextPageSize(side));
+            corner = pages[pagesInUse++].Reserve(framed.width, framed.height);
+        }
+        Page& page = pages[pagesInUse - 1];
+        page.texture.Write(corner->x, corner->y, framed);
+        return {&page.texture, Vec2(*corner + glm::ivec2(1, framed.height - 1)) / float(page.Size()),
+                Vec2(*corner + glm::ivec2(framed.width - 1, 1)) / float(page.Size())};
+    }
+
+    int NextPageSize(int side) const {
+        int size = pages.empty() ? kPageSize
+                                 : std::min(pages.size() == 1 ? kFirstSpillSize : 2 * pages.back().Size(), kPageSize);
+        while (size < side)
+            size *= 2;
+        return size;
+    }
+
+    // Whatever is still shown is packed again, over the old pixels.
+    void Repack() {
+        for (Page& page : pages)
+            std::ranges::fill(page.used, 0);
+        pagesInUse = 0;
+        pagesNeeded.reset();
+        sprites.clear();
+        glyphs.clear();
     }
 };
 
@@ -107,10 +138,13 @@ const Patch& OfGlyph(const GlyphKey& key) {
 
 void Tidy() {
     Packer& packer = ThePacker();
-    if (!packer.pagesNeeded && !packer.pages.empty())
-        packer.pagesNeeded = packer.pages.size();
-    if (packer.pages.size() > packer.pagesNeeded.value_or(0))
-        packer = {};
+    if (!packer.pagesNeeded && packer.pagesInUse > 0) {
+        packer.pagesNeeded = packer.pagesInUse;
+        while (packer.pages.size() > packer.pagesInUse)
+            packer.pages.pop_back();
+    }
+    if (packer.pagesInUse > packer.pagesNeeded.value_or(0))
+        packer.Repack();
 }
 
 } // namespace kv::Atlas
