@@ -9,26 +9,26 @@ namespace {
 
 constexpr int kPageSize = 2048;
 // A frame that spills over seldom needs much room, and the spill lasts only until the repack. Each further page is
-// twice as large as the last.
+// twice as large as the last, and only as high or as wide as its first picture needs beyond that.
 constexpr int kFirstSpillSize = 512;
 constexpr int kColumnWidth = 8;
 constexpr float kLargestDoubled = 384;
 
 // Filled from the top: each picture goes where the columns under it are least used.
 struct Page {
-    explicit Page(int size) : texture(size, size), used(size_t(size / kColumnWidth)) {}
+    explicit Page(glm::ivec2 size) : texture(size.x, size.y), used(size_t(size.x / kColumnWidth)) {}
 
-    int Size() const { return texture.Width(); }
+    Vec2 Size() const { return Vec2(texture.Width(), texture.Height()); }
 
     std::optional<glm::ivec2> Reserve(int width, int height) {
         const int span = (width + kColumnWidth - 1) / kColumnWidth;
-        glm::ivec2 best(0, Size());
+        glm::ivec2 best(0, texture.Height());
         for (int column = 0; column + span <= std::ssize(used); ++column) {
             const int top = *std::max_element(used.begin() + column, used.begin() + column + span);
             if (top < best.y)
                 best = {column, top};
         }
-        if (best.y + height > Size())
+        if (best.y + height > texture.Height())
             return std::nullopt;
         std::fill_n(used.begin() + best.x, span, best.y + height);
         return glm::ivec2(best.x * kColumnWidth, best.y);
@@ -48,27 +48,30 @@ struct Packer {
 
     // `framed` has a margin of one pixel, which keeps filtering from reaching its neighbours.
     Patch Add(const Bitmap& framed) {
-        const int side = std::max(framed.width, framed.height);
-        if (side > kPageSize)
+        if (std::max(framed.width, framed.height) > kPageSize)
             throw std::length_error("the picture is too large for the atlas");
         std::optional<glm::ivec2> corner =
             pagesInUse == 0 ? std::nullopt : pages[pagesInUse - 1].Reserve(framed.width, framed.height);
         while (!corner) {
             if (pagesInUse == pages.size())
-                pages.emplace_back(NextPageSize(side));
+                pages.emplace_back(NextPageSize(framed.width, framed.height));
             corner = pages[pagesInUse++].Reserve(framed.width, framed.height);
         }
         Page& page = pages[pagesInUse - 1];
         page.texture.Write(corner->x, corner->y, framed);
-        return {&page.texture, Vec2(*corner + glm::ivec2(1, framed.height - 1)) / float(page.Size()),
-                Vec2(*corner + glm::ivec2(framed.width - 1, 1)) / float(page.Size())};
+        return {&page.texture, Vec2(*corner + glm::ivec2(1, framed.height - 1)) / page.Size(),
+                Vec2(*corner + glm::ivec2(framed.width - 1, 1)) / page.Size()};
     }
 
-    int NextPageSize(int side) const {
-        int size = pages.empty() ? kPageSize
-                                 : std::min(pages.size() == 1 ? kFirstSpillSize : 2 * pages.back().Size(), kPageSize);
-        while (size < side)
-            size *= 2;
+    glm::ivec2 NextPageSize(int width, int height) const {
+        if (pages.empty())
+            return glm::ivec2(kPageSize);
+        const int last = std::max(pages.back().texture.Width(), pages.back().texture.Height());
+        glm::ivec2 size(pages.size() == 1 ? kFirstSpillSize : std::min(2 * last, kPageSize));
+        while (size.x < width)
+            size.x *= 2;
+        while (size.y < height)
+            size.y *= 2;
         return size;
     }
 
