@@ -3,6 +3,7 @@
 #include "backend/LocalServer.h"
 #include "engine/audio/Speaker.h"
 #include "engine/net/Http.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Calendar.h"
 
@@ -71,6 +72,11 @@ void Application::StartLocalServer(bool simulated) {
 void Application::Frame(float seconds) {
     unixSeconds = Calendar::UtcNow().UnixSeconds();
     Engine::Frame(seconds);
+    // What the last scene leaves are holes all through the heap, which the allocator keeps unless told.
+    if (Scene::Name() != scene) {
+        scene = Scene::Name();
+        malloc_trim(0);
+    }
 }
 
 void Application::EnterBackground() {

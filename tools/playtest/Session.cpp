@@ -46,6 +46,10 @@ void Session::Frame(float seconds) {
     if (Engine::QuitRequested())
         throw Quit();
     application->Frame(seconds);
+    if (drawEvery > 0 && ++framesUndrawn >= drawEvery) {
+        framesUndrawn = 0;
+        GetRenderer().DrawOffscreen();
+    }
     FailOnErrors();
 }
 

@@ -43,6 +43,10 @@ public:
     void Run(const std::string& line);
 
     void Frame(float seconds = kFrame);
+
+    // From now on draws the picture off screen after every `frames`-th frame, as a player would see it; 0 draws only
+    // when asked.
+    void DrawEvery(int frames) { drawEvery = frames; }
     void Wait(float seconds);
     bool WaitUntil(const std::function<bool()>& condition, float seconds); // false when the time ran out
 
@@ -76,6 +80,8 @@ private:
     Log::Sink outerSink;
     std::optional<Application> application;
     std::unique_ptr<Renderer> renderer;
+    int drawEvery = 0;
+    int framesUndrawn = 0;
 };
 
 } // namespace kv::playtest

@@ -6,6 +6,7 @@
 #include "engine/render/gl/Backdrop.h"
 #include "engine/render/gl/ListPainter.h"
 #include "engine/render/gl/ModelPainter.h"
+#include "engine/render/model/Figure.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -109,6 +110,7 @@ public:
         flat[2].z = 0;
         lists.Paint(collected().screen, flat, size.y / kScreenHeight);
         lists.EndFrame();
+        Figure::ForgetUnusedMeshes();
         return *screen;
     }
 

@@ -8,32 +8,41 @@ namespace kv::Atlas {
 namespace {
 
 constexpr int kPageSize = 2048;
+// A frame that spills over seldom needs much room, and the spill lasts only until the repack. Each further page is
+// twice as large as the last, and only as high or as wide as its first picture needs beyond that.
+constexpr int kFirstSpillSize = 512;
 constexpr int kColumnWidth = 8;
 constexpr float kLargestDoubled = 384;
 
 // Filled from the top: each picture goes where the columns under it are least used.
 struct Page {
-    Texture texture{kPageSize, kPageSize};
-    std::array<int, kPageSize / kColumnWidth> used{};
+    explicit Page(glm::ivec2 size) : texture(size.x, size.y), used(size_t(size.x / kColumnWidth)) {}
+
+    Vec2 Size() const { return Vec2(texture.Width(), texture.Height()); }
 
     std::optional<glm::ivec2> Reserve(int width, int height) {
         const int span = (width + kColumnWidth - 1) / kColumnWidth;
-        glm::ivec2 best(0, kPageSize);
+        glm::ivec2 best(0, texture.Height());
         for (int column = 0; column + span <= std::ssize(used); ++column) {
             const int top = *std::max_element(used.begin() + column, used.begin() + column + span);
             if (top < best.y)
                 best = {column, top};
         }
-        if (best.y + height > kPageSize)
+        if (best.y + height > texture.Height())
             return std::nullopt;
         std::fill_n(used.begin() + best.x, span, best.y + height);
         return glm::ivec2(best.x * kColumnWidth, best.y);
     }
+
+    Texture texture;
+    std::vector<int> used;
 };
 
+// Pages outlive a repack, so that neither their pixels nor the driver's copies of them are made anew.
 struct Packer {
     std::deque<Page> pages;
-    std::optional<size_t> pagesNeeded; // by the first frame that was drawn with this packer
+    size_t pagesInUse = 0;
+    std::optional<size_t> pagesNeeded; // by the first frame that was drawn since the last repack
     std::map<std::pair<const std::string*, int>, Patch> sprites;
     std::map<GlyphKey, Patch> glyphs;
 
@@ -42,13 +51,38 @@ struct Packer {
         if (std::max(framed.width, framed.height) > kPageSize)
             throw std::length_error("the picture is too large for the atlas");
         std::optional<glm::ivec2> corner =
-            pages.empty() ? std::nullopt : pages.back().Reserve(framed.width, framed.height);
-        if (!corner)
-            corner = pages.emplace_back().Reserve(framed.width, framed.height);
-        Texture& texture = pages.back().texture;
-        texture.Write(corner->x, corner->y, framed);
-        return {&texture, Vec2(*corner + glm::ivec2(1, framed.height - 1)) / float(kPageSize),
-                Vec2(*corner + glm::ivec2(framed.width - 1, 1)) / float(kPageSize)};
+            pagesInUse == 0 ? std::nullopt : pages[pagesInUse - 1].Reserve(framed.width, framed.height);
+        while (!corner) {
+            if (pagesInUse == pages.size())
+                pages.emplace_back(NextPageSize(framed.width, framed.height));
+            corner = pages[pagesInUse++].Reserve(framed.width, framed.height);
+        }
+        Page& page = pages[pagesInUse - 1];
+        page.texture.Write(corner->x, corner->y, framed);
+        return {&page.texture, Vec2(*corner + glm::ivec2(1, framed.height - 1)) / page.Size(),
+                Vec2(*corner + glm::ivec2(framed.width - 1, 1)) / page.Size()};
+    }
+
+    glm::ivec2 NextPageSize(int width, int height) const {
+        if (pages.empty())
+            return glm::ivec2(kPageSize);
+        const int last = std::max(pages.back().texture.Width(), pages.back().texture.Height());
+        glm::ivec2 size(pages.size() == 1 ? kFirstSpillSize : std::min(2 * last, kPageSize));
+        while (size.x < width)
+            size.x *= 2;
+        while (size.y < height)
+            size.y *= 2;
+        return size;
+    }
+
+    // Whatever is still shown is packed again, over the old pixels.
+    void Repack() {
+        for (Page& page : pages)
+            std::ranges::fill(page.used, 0);
+        pagesInUse = 0;
+        pagesNeeded.reset();
+        sprites.clear();
+        glyphs.clear();
     }
 };
 
@@ -107,10 +141,13 @@ const Patch& OfGlyph(const GlyphKey& key) {
 
 void Tidy() {
     Packer& packer = ThePacker();
-    if (!packer.pagesNeeded && !packer.pages.empty())
-        packer.pagesNeeded = packer.pages.size();
-    if (packer.pages.size() > packer.pagesNeeded.value_or(0))
-        packer = {};
+    if (!packer.pagesNeeded && packer.pagesInUse > 0) {
+        packer.pagesNeeded = packer.pagesInUse;
+        while (packer.pages.size() > packer.pagesInUse)
+            packer.pages.pop_back();
+    }
+    if (packer.pagesInUse > packer.pagesNeeded.value_or(0))
+        packer.Repack();
 }
 
 } // namespace kv::Atlas

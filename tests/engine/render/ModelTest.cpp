@@ -1,6 +1,7 @@
 #include "engine/render/Model.h"
 
 #include "engine/render/model/Figure.h"
+#include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
 namespace kv {
@@ -66,6 +67,32 @@ shapes:
     EXPECT_EQ(plain.parts[0].shapes[0].finish.to, Color::Green);
     EXPECT_EQ(Figure::Load("necklace", "pale").parts[0].shapes.at(1).finish.to, Color::White.WithAlpha(0.5f));
     EXPECT_THROW(Figure::Load("necklace", "dark"), DataError);
+}
+
+TEST_F(ModelTest, AMeshThatNoFrameAsksForIsLetGoAndBakedAgainWhenNeeded) {
+    const Figure::Part& part = Assemble("forgotten", "shapes: [{ball: 1}, {box: 1, at: [0, 2, 0]}]").parts[0];
+    const auto endRound = [] {
+        Time::SkipReal(11);
+        Figure::ForgetUnusedMeshes();
+    };
+    Figure::ForgetUnusedMeshes();
+    const std::vector<Mesh::Vertex> fine = part.MeshFor(kBattlePixelsPerUnit).vertices;
+    part.MeshFor(kBattlePixelsPerUnit / 4);
+    ASSERT_EQ(part.meshes.size(), 2u);
+
+    endRound();
+    Figure::ForgetUnusedMeshes(); // too soon for another round
+    EXPECT_EQ(part.meshes.size(), 2u) << "both were used in the round that ended";
+    part.MeshFor(kBattlePixelsPerUnit);
+    endRound();
+    EXPECT_EQ(part.meshes.size(), 1u) << "the coarse mesh was not used in the last round";
+    endRound();
+    EXPECT_TRUE(part.meshes.empty());
+
+    const Mesh& again = part.MeshFor(kBattlePixelsPerUnit);
+    ASSERT_EQ(again.vertices.size(), fine.size());
+    for (size_t i = 0; i < fine.size(); ++i)
+        EXPECT_EQ(again.vertices[i].position, fine[i].position);
 }
 
 TEST_F(ModelTest, MistakesNameTheirFileAndLine) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
@@ -57,6 +58,31 @@ TEST_F(SpriteTest, NumbersOverTheFieldAndAScreenShareAFewDrawCalls) {
     renderer.DrawOffscreen();
     EXPECT_GT(renderer.LastFrame().triangles, 60 * 4);
     EXPECT_LE(renderer.LastFrame().drawCalls, 6);
+}
+
+TEST_F(SpriteTest, AnAtlasThatSpillsOverIsPackedAgainOnItsOwnPagesAndLooksTheSame) {
+    Spawn(R"({Canvas: {}, children: [{use: label, literal: "Wave 12 cleared"},
+                                      {use: image, sprite: square, size: 100, anchor: top_left}]})");
+    Renderer renderer(Renderer::Context::Headless);
+    RunFrames();
+    const Bitmap before = renderer.Capture();
+    RunFrames();
+    const Texture* page = Atlas::OfSprite(Sprite::Find("square"), 1).texture;
+    Typeface* face = &Font().MainFace();
+    const uint32_t letter = LayOutText("W", {}, {99, 99}).glyphs[0].index;
+    const Texture* spill = page;
+    for (float size = 100; spill == page; ++size)
+        spill = Atlas::OfGlyph({face, letter, size}).texture;
+    EXPECT_LT(spill->Width(), page->Width()) << "a frame's spill takes a small page";
+
+    RunFrames();
+    const Bitmap after = renderer.Capture();
+    EXPECT_EQ(Atlas::OfSprite(Sprite::Find("square"), 1).texture, page);
+    ASSERT_EQ(after.pixels.size(), before.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < after.pixels.size(); ++i)
+        differing += after.pixels[i] != before.pixels[i];
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace

@@ -9,6 +9,8 @@ namespace {
 using playtest::Session;
 
 constexpr int kWaves = 100, kReloads = 20;
+// Of the frames played: drawing four times as often brings in no more, and drawing every frame would take an hour.
+constexpr int kFramesPerDrawing = 120;
 constexpr int kTimedFirstWave = 90, kTimedWaves = 10;
 
 // A line of the kernel's account of this process.
@@ -22,16 +24,14 @@ double Megabytes(std::string_view label) {
     playtest::Fail("the system does not tell its {}", label);
 }
 
-// Drawing every frame would take an hour; one of each volley and of each lobby brings in the same meshes and pictures.
 void PlayWaves(Session& session, int first, int last) {
+    session.DrawEvery(kFramesPerDrawing);
     for (int wave = first; wave <= last; ++wave) {
         session.Run("tap Lobby:ON_CLICK_CONTINUE");
         session.Run("battle");
         session.Run("aim 40");
         session.Wait(2);
-        PlayAndDraw(session);
         session.Run(fmt::format("autoplay {}", wave));
-        PlayAndDraw(session);
         if (wave % (kWaves / kReloads) == 0) {
             JxEventListener::Broadcast("EVENT_GO_BACK_TO_TITLE");
             session.Run("scene S1_LOAD");

@@ -1,6 +1,7 @@
 #include "engine/render/model/Figure.h"
 
 #include "engine/core/Resources.h"
+#include "engine/time/Time.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -14,6 +15,10 @@ constexpr float kDetailStep = 1.6f;
 constexpr int kCoarsestLevel = -3;
 constexpr int kFinestLevel = 5;
 constexpr int kDeepestNesting = 32;
+constexpr double kMeshRoundSeconds = 10;
+
+// Meshes that are used in a round are kept through the next one.
+int meshRound = 1;
 
 constexpr std::pair<std::string_view, Shape::Kind> kKinds[] = {
     {"ball", Shape::Kind::Ball},   {"dome", Shape::Kind::Dome},         {"box", Shape::Kind::Box},
@@ -338,29 +343,48 @@ private:
     std::minstd_rand dice; // always the same throws: a model looks the same in every run
 };
 
+std::map<std::pair<std::string, std::string>, Figure>& Loaded() {
+    static std::map<std::pair<std::string, std::string>, Figure> loaded;
+    return loaded;
+}
+
 } // namespace
 
 const Mesh& Figure::Part::MeshFor(float pixelsPerUnit) const {
     const int level = std::clamp(RoundToInt(std::log(pixelsPerUnit / kBattlePixelsPerUnit) / std::log(kDetailStep)),
                                  kCoarsestLevel, kFinestLevel);
-    auto mesh = meshes.find(level);
-    if (mesh == meshes.end()) {
+    auto baked = meshes.find(level);
+    if (baked == meshes.end()) {
         std::vector<Shape> shown = shapes;
         std::erase_if(shown, [&](const Shape& shape) { return shape.finish.closeUp && level <= 0; });
         const float fineness = kBattlePixelsPerUnit * std::pow(kDetailStep, float(level));
-        mesh = meshes.emplace(level, Mesh::Bake(shown, fineness)).first;
+        baked = meshes.emplace(level, Baked{Mesh::Bake(shown, fineness)}).first;
     }
-    return mesh->second;
+    baked->second.lastRound = meshRound;
+    return baked->second.mesh;
 }
 
 const Figure& Figure::Load(const std::string& model, const std::string& skin) {
-    static std::map<std::pair<std::string, std::string>, Figure> loaded;
-    auto figure = loaded.find({model, skin});
-    if (figure == loaded.end()) {
+    auto figure = Loaded().find({model, skin});
+    if (figure == Loaded().end()) {
         const Data name = WithText(Data::Parse("name", PathOf(model)), model);
-        figure = loaded.emplace(std::pair(model, skin), Assembler(skin).Run(name)).first;
+        figure = Loaded().emplace(std::pair(model, skin), Assembler(skin).Run(name)).first;
     }
     return figure->second;
+}
+
+void Figure::ForgetUnusedMeshes() {
+    static double roundStart = 0;
+    const double now = Time::PreciseReal();
+    roundStart = std::min(roundStart, now); // the clock of a new engine
+    if (now < roundStart + kMeshRoundSeconds)
+        return;
+    roundStart = now;
+    for (const auto& [name, figure] : Loaded()) {
+        for (const Part& part : figure.parts)
+            std::erase_if(part.meshes, [](const auto& entry) { return entry.second.lastRound < meshRound; });
+    }
+    ++meshRound;
 }
 
 std::vector<std::string> Figure::Names() {

@@ -146,7 +146,7 @@ void Append(Mesh& mesh, std::vector<uint32_t>& indices, const Surface& surface, 
     }
 }
 
-// Meshes are kept for good, several for each part of each skin.
+// Meshes are kept for as long as they are drawn, several for each part of each skin.
 void Trim(Mesh& mesh) {
     std::erase_if(mesh.hulls, [](const Mesh::Hull& hull) { return hull.outline <= 0 && !hull.castsShadow; });
     for (Mesh::Hull& hull : mesh.hulls) {
