@@ -32,13 +32,19 @@ const std::vector<std::string_view>& NamesOf() {
 
 } // namespace detail
 
+// Whether a value of a scoped enumeration is one that it declares.
+template <class E>
+bool IsDeclared(E value) {
+    const auto& names = detail::NamesOf<E>();
+    const auto index = static_cast<size_t>(value);
+    return index < names.size() && !names[index].empty();
+}
+
 // The name under which a value of a scoped enumeration is declared, or its decimal digits when it has none.
 template <class E>
 std::string EnumName(E value) {
-    const auto& names = detail::NamesOf<E>();
-    const auto index = static_cast<size_t>(value);
-    return index < names.size() && !names[index].empty() ? std::string(names[index])
-                                                         : std::to_string(static_cast<long long>(value));
+    return IsDeclared(value) ? std::string(detail::NamesOf<E>()[static_cast<size_t>(value)])
+                             : std::to_string(static_cast<long long>(value));
 }
 
 template <class E>

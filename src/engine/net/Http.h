@@ -3,7 +3,6 @@
 #include "engine/routines/Task.h"
 
 #include <functional>
-
 #include <optional>
 #include <stdexcept>
 #include <string>

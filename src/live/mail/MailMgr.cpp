@@ -150,7 +150,7 @@ void MailMgr::EVENT_NET_RECEIVE_INBOX_ITEM(const QwSocket::UserInboxResponse& an
     const UserInbox& mail = answer.inbox;
     DeleteSlot(mail.inbox_idx);
     // The server would refuse such a row each time it was sent, and the player could only send it again or quit.
-    if (answer.success && !IsKnownKind(mail.item_type)) {
+    if (answer.success && !IsDeclared(mail.item_type)) {
         Log::Warning("Mail {} holds goods of an unknown kind, {}, and cannot be received", mail.inbox_idx,
                      int32_t(mail.item_type));
     } else if (answer.success) {

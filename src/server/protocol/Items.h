@@ -4,7 +4,6 @@
 
 #include "engine/core/EnumNames.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,15 +30,6 @@ enum class ItemType : int32_t {
     WEAPON_ID = 301,
     SPECIAL_ID = 302,
 };
-
-// Whether the kind is one of the above. The server refuses a row of any other, and with it the whole action.
-constexpr bool IsKnownKind(ItemType type) {
-    using enum ItemType;
-    constexpr ItemType kKinds[] = {LEVEL,     EXP,       GOLD,      GEM,    WAVE,       CHALLENGE, GRADE,
-                                   BULLET,    WEAPON,    SPECIAL,   CANNON, CANNONBALL, COUPON,    BULLET_AUTO_EQUIP,
-                                   BULLET_ID, WEAPON_ID, SPECIAL_ID};
-    return std::ranges::find(kKinds, type) != std::end(kKinds);
-}
 
 // Why the goods change.
 enum class ItemActionType : int32_t {
