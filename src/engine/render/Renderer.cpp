@@ -10,6 +10,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <future>
+
 namespace kv {
 
 namespace {
@@ -91,11 +93,17 @@ public:
         const bool covered = !views.empty() && views.front().background && views.front().size == size;
         if (!covered)
             ClearColor(Color::Black);
-        // Collected once the first models are on their way, which keeps the rasteriser busy meanwhile.
+        // The lists are collected on a thread of their own while this one hands the models to the driver: no source
+        // reads what drawing the models touches.
+        std::future<DrawQueue> collecting = std::async(std::launch::async, [] {
+            DrawQueue queue;
+            DrawSource::CollectAll(queue);
+            return queue;
+        });
         std::optional<DrawQueue> queue;
         const auto collected = [&]() -> const DrawQueue& {
             if (!queue)
-                DrawSource::CollectAll(queue.emplace());
+                queue.emplace(collecting.get());
             return *queue;
         };
         for (View& view : views) {
