@@ -107,6 +107,7 @@ public:
     void EVENT_NEXT_WAVE(int inWave, bool alreadyFinal);
     void EVENT_ALL_CLEAR();
     void ON_CLICK_NEXT_WAVE();
+    int ClearedWave() const; // the wave of the last clear
 
     // director/flow/FloorTheme.cpp
     Routine CoroutineChangeTile();

@@ -32,10 +32,6 @@ Routine WaitForKnights(Ref<QvGameMaster> director) {
         co_await NextFrame();
 }
 
-int ClearedWave(const QvGameMaster& director) {
-    return QvInven::Static->waveCurrent - (director.haveReachedFinalWave ? 0 : 1);
-}
-
 void ShowClearScreen(QvGameMaster& director, int cleared) {
     for (const auto& hidden : {director.imageClearNewRecord, director.imageClearShareIconApple,
                                director.buttonClearOK->node, director.textClearFailMessage->node})
@@ -123,7 +119,7 @@ Routine QvGameMaster::BREAK_STATE() {
     tipShoot->Hide();
 
     QvInven::Static->waveCurrent = currentWave;
-    const int cleared = ClearedWave(*this);
+    const int cleared = ClearedWave();
     ShowClearScreen(*this, cleared);
     PlayerRecord::ReportBorrowedFriend();
     OfferAd(*this);
@@ -149,9 +145,13 @@ Routine QvGameMaster::BREAK_STATE() {
     Goto(State::ON_GAME);
 }
 
+int QvGameMaster::ClearedWave() const {
+    return QvInven::Static->waveCurrent - (haveReachedFinalWave ? 0 : 1);
+}
+
 void QvGameMaster::ON_CLICK_NEXT_WAVE() {
     clearRoot->Hide();
-    const int cleared = ClearedWave(*this);
+    const int cleared = ClearedWave();
     if (StageNavigation::IsAddReward() && StageNavigation::GetRewardType(cleared) != StageNavigation::RewardType::NONE)
         ON_CLICK_ADD_CLEAR_REWARD_POPUP_OPEN(cleared, false); // Closing it goes on to the next wave.
     else

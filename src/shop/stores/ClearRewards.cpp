@@ -60,9 +60,8 @@ void QvGameMaster::ON_CLICK_ADD_CLEAR_REWARD_POPUP_OPEN(int iSlotWave, bool bOnl
 }
 
 void QvGameMaster::RequestConfirm_StageClearAdditionalReward(bool bAdWatched) {
-    const int clearedWave = QvInven::Static->waveCurrent - (haveReachedFinalWave ? 0 : 1);
     Send(bAdWatched ? ItemActionType::STAGE_CLEAR_REWARD_AD : ItemActionType::STAGE_CLEAR_REWARD,
-         ExtraRewardOf(clearedWave));
+         ExtraRewardOf(ClearedWave()));
 }
 
 void QvGameMaster::ON_CLICK_ADD_CLEAR_REWARD_AD() {
