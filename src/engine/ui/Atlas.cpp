@@ -150,4 +150,8 @@ void Tidy() {
         packer.Repack();
 }
 
+void Empty() {
+    ThePacker().Repack();
+}
+
 } // namespace kv::Atlas
