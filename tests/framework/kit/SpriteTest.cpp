@@ -71,10 +71,15 @@ TEST_F(SpriteTest, AnAtlasThatSpillsOverIsPackedAgainOnItsOwnPagesAndLooksTheSam
     const Texture* page = Atlas::OfSprite(Sprite::Find("square"), 1).texture;
     Typeface* face = &Font().MainFace();
     const uint32_t letter = LayOutText("W", {}, {99, 99}).glyphs[0].index;
-    const Texture* spill = page;
-    for (float size = 100; spill == page; ++size)
-        spill = Atlas::OfGlyph({face, letter, size}).texture;
-    EXPECT_LT(spill->Width(), page->Width()) << "a frame's spill takes a small page";
+    // A frame that spills over again and again takes a small page each time.
+    std::set<const Texture*> spills;
+    for (float size = 100; spills.size() < 3; ++size) {
+        const Texture* spill = Atlas::OfGlyph({face, letter, size}).texture;
+        if (spill != page && spills.insert(spill).second) {
+            EXPECT_LE(spill->Width(), page->Width() / 4);
+            EXPECT_LE(spill->Height(), page->Height() / 4);
+        }
+    }
 
     RunFrames();
     const Bitmap after = renderer.Capture();
