@@ -3,6 +3,7 @@
 #include "backend/LocalServer.h"
 #include "engine/audio/Speaker.h"
 #include "engine/net/Http.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Calendar.h"
@@ -72,9 +73,15 @@ void Application::StartLocalServer(bool simulated) {
 void Application::Frame(float seconds) {
     unixSeconds = Calendar::UtcNow().UnixSeconds();
     Engine::Frame(seconds);
-    // What the last scene leaves are holes all through the heap, which the allocator keeps unless told.
+    // What the last scene leaves are holes all through the heap, which the allocator keeps unless told. The first
+    // picture of the new one, which rasterises and bakes all that it shows, passes through them and makes them resident
+    // once more: so they are given back again after it.
     if (Scene::Name() != scene) {
         scene = Scene::Name();
+        malloc_trim(0);
+        framesDrawnAtSceneChange = Renderer::FramesDrawn();
+    } else if (framesDrawnAtSceneChange && Renderer::FramesDrawn() != *framesDrawnAtSceneChange) {
+        framesDrawnAtSceneChange.reset();
         malloc_trim(0);
     }
 }

@@ -52,7 +52,8 @@ private:
     Profile profile;
     std::atomic<int64_t> unixSeconds = 0; // the calendar, as the server's threads may read it
     std::unique_ptr<backend::LocalServer> server;
-    std::string scene; // the one of the last frame
+    std::string scene;                           // the one of the last frame
+    std::optional<int> framesDrawnAtSceneChange; // until the first frame after it has been drawn
     std::unique_ptr<Speaker> speaker;
     Engine engine; // last, so that what the game does as it ends can still use the others
 };

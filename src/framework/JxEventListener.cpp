@@ -17,6 +17,9 @@ void JxEventListener::AddListener(const std::string& event, const std::string& h
         return;
     const ListenerMethodStruct record{handler, listener, boundTo};
     auto& database = Instance().m_ListenerDatabase;
+    // The destroyed are otherwise dropped only when their event is raised, and some are not raised again for a long
+    // while: each scene would leave its listeners to them behind.
+    std::erase_if(database[event], [](const ListenerMethodStruct& old) { return !old.listener; });
     if (!database.ContainsValue(event, record))
         database.Add(event, record);
 }

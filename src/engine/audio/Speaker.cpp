@@ -169,7 +169,8 @@ Voice::~Voice() {
         device->music.reset();
     else
         Mix_HaltChannel(channel);
-    device->channels[channel].voice = nullptr;
+    // A channel that waits for its next voice holds no samples: over a long play most of them would keep one.
+    device->channels[channel] = {};
 }
 
 void Voice::SetPaused(bool value) {

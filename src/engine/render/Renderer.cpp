@@ -119,6 +119,7 @@ public:
         lists.Paint(collected().screen, flat, size.y / kScreenHeight);
         lists.EndFrame();
         Figure::ForgetUnusedMeshes();
+        ++framesDrawn;
         return *screen;
     }
 

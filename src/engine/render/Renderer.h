@@ -58,8 +58,12 @@ public:
 
     Stats LastFrame() const;
 
+    // By any renderer in this process; a photograph is no frame.
+    static int FramesDrawn() { return framesDrawn; }
+
 private:
     static inline Renderer* living = nullptr;
+    static inline int framesDrawn = 0;
 
     class Device;
     std::unique_ptr<Device> device;

@@ -66,6 +66,10 @@ const std::string& Scene::Name() {
     return world().sceneName;
 }
 
+int Scene::Number() {
+    return world().scenesShown;
+}
+
 std::vector<Ref<Node>> Scene::Roots() {
     std::vector<Ref<Node>> roots = world().scene.Children();
     std::ranges::copy(world().persistent.Children(), std::back_inserter(roots));

@@ -21,6 +21,7 @@ namespace Scene {
 void Load(std::string name);
 std::shared_ptr<SceneLoad> LoadHeld(std::string name);
 const std::string& Name();
+int Number(); // counts the scenes that have taken over in this run, the same one again too
 
 std::vector<Ref<Node>> Roots();
 

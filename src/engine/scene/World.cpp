@@ -113,6 +113,7 @@ void World::AdvanceLoad() {
     while (scene.ChildCount() > 0)
         DestroyNodes(scene.Children());
     sceneName = current->name;
+    ++scenesShown;
     ActivateRoots(*holder);
     holder->Destroy();
     current->progress = 1;

@@ -30,6 +30,7 @@ public:
     Node library{"library"}; // Never active: templates, and whatever is still being put together.
 
     std::string sceneName;
+    int scenesShown = 0;
     std::map<std::string, Ref<Node>, std::less<>> templates;
 
 private:

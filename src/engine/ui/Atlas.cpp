@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kPageSize = 2048;
 // A frame that spills over seldom needs much room, and the spill lasts only until the repack. Each further page is
-// twice as large as the last, and only as high or as wide as its first picture needs beyond that.
-constexpr int kFirstSpillSize = 512;
+// small, and only as high or as wide as its first picture needs beyond that: a frame that spills more takes more of
+// them, where a whole page would take more memory than all else that the frame brings in.
+constexpr int kSpillSize = 512;
 constexpr int kColumnWidth = 8;
 constexpr float kLargestDoubled = 384;
 
@@ -64,10 +65,7 @@ struct Packer {
     }
 
     glm::ivec2 NextPageSize(int width, int height) const {
-        if (pages.empty())
-            return glm::ivec2(kPageSize);
-        const int last = std::max(pages.back().texture.Width(), pages.back().texture.Height());
-        glm::ivec2 size(pages.size() == 1 ? kFirstSpillSize : std::min(2 * last, kPageSize));
+        glm::ivec2 size(pages.empty() ? kPageSize : kSpillSize);
         while (size.x < width)
             size.x *= 2;
         while (size.y < height)
@@ -148,6 +146,10 @@ void Tidy() {
     }
     if (packer.pagesInUse > packer.pagesNeeded.value_or(0))
         packer.Repack();
+}
+
+void Empty() {
+    ThePacker().Repack();
 }
 
 } // namespace kv::Atlas

@@ -37,5 +37,9 @@ const Patch& OfGlyph(const GlyphKey& key);
 // a draw call for each half; what is still shown gets packed again. Patches must not be kept across this call.
 void Tidy();
 
+// Between frames, when a new scene has taken over. The last one's pictures would leave the new one little room on the
+// first page, and a spill that size is a further large page; so everything is packed again from the start.
+void Empty();
+
 } // namespace Atlas
 } // namespace kv

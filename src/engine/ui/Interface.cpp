@@ -1,6 +1,7 @@
 #include "engine/ui/Interface.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
@@ -43,6 +44,10 @@ std::vector<Canvas*> Interface::Roots(Canvas::Space space) const {
 }
 
 void Interface::BeginFrame() {
+    if (const int scene = Scene::Number(); scene != packedScene) {
+        packedScene = scene;
+        Atlas::Empty();
+    }
     Atlas::Tidy();
     for (Canvas* canvas : cameraCanvases)
         canvas->FollowCamera();

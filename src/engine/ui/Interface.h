@@ -49,6 +49,7 @@ private:
     Ref<ScrollView> scrolled;
     Vec2 pressPoint{0};
     bool dragging = false;
+    int packedScene = 0; // whose pictures the atlas holds
 };
 
 } // namespace kv

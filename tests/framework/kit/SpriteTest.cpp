@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
@@ -70,10 +71,15 @@ TEST_F(SpriteTest, AnAtlasThatSpillsOverIsPackedAgainOnItsOwnPagesAndLooksTheSam
     const Texture* page = Atlas::OfSprite(Sprite::Find("square"), 1).texture;
     Typeface* face = &Font().MainFace();
     const uint32_t letter = LayOutText("W", {}, {99, 99}).glyphs[0].index;
-    const Texture* spill = page;
-    for (float size = 100; spill == page; ++size)
-        spill = Atlas::OfGlyph({face, letter, size}).texture;
-    EXPECT_LT(spill->Width(), page->Width()) << "a frame's spill takes a small page";
+    // A frame that spills over again and again takes a small page each time.
+    std::set<const Texture*> spills;
+    for (float size = 100; spills.size() < 3; ++size) {
+        const Texture* spill = Atlas::OfGlyph({face, letter, size}).texture;
+        if (spill != page && spills.insert(spill).second) {
+            EXPECT_LE(spill->Width(), page->Width() / 4);
+            EXPECT_LE(spill->Height(), page->Height() / 4);
+        }
+    }
 
     RunFrames();
     const Bitmap after = renderer.Capture();
@@ -83,6 +89,26 @@ TEST_F(SpriteTest, AnAtlasThatSpillsOverIsPackedAgainOnItsOwnPagesAndLooksTheSam
     for (size_t i = 0; i < after.pixels.size(); ++i)
         differing += after.pixels[i] != before.pixels[i];
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(SpriteTest, ANewSceneIsPackedFromTheFirstCornerOfTheAtlas) {
+    constexpr std::string_view kSquare = "{use: image, sprite: square, size: 100, anchor: top_left}";
+    WriteContent("scenes/next.yaml", fmt::format("children: [{{Canvas: {{}}, children: [{}]}}]", kSquare));
+    Spawn(fmt::format(R"({{Canvas: {{}}, children: [{{use: label, literal: "Wave 12 cleared"}}, {}]}})", kSquare));
+    Renderer renderer(Renderer::Context::Headless);
+    RunFrames();
+    renderer.DrawOffscreen();
+    constexpr float kMagnification = 2; // as shown
+    const Atlas::Patch before = Atlas::OfSprite(Sprite::Find("square"), kMagnification);
+    ASSERT_GT(before.uvMin.x + before.uvMax.y, 0.01f) << "the letters come first";
+
+    // What the last scene showed would otherwise stay where it was, and leave the new one the rest of the page.
+    Scene::Load("next");
+    RunFrames(2);
+    renderer.DrawOffscreen();
+    const Atlas::Patch after = Atlas::OfSprite(Sprite::Find("square"), kMagnification);
+    EXPECT_EQ(after.texture, before.texture);
+    EXPECT_LT(after.uvMin.x + after.uvMax.y, 0.01f);
 }
 
 } // namespace
