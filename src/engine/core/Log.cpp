@@ -3,14 +3,12 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
-#include <mutex>
 #include <utility>
 
 namespace kv::Log {
 namespace {
 
 Sink redirected;
-std::recursive_mutex writing; // lines come from the drawing threads too; a sink may log
 
 spdlog::logger& Console() {
     static spdlog::logger console("game", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
@@ -21,7 +19,6 @@ spdlog::logger& Console() {
 
 void Write(Level level, std::string_view line) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
-    const std::scoped_lock lock(writing);
     if (redirected)
         redirected(level, line);
     else
@@ -29,7 +26,6 @@ void Write(Level level, std::string_view line) {
 }
 
 Sink Redirect(Sink sink) {
-    const std::scoped_lock lock(writing);
     return std::exchange(redirected, std::move(sink));
 }
 

@@ -10,8 +10,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <future>
-
 namespace kv {
 
 namespace {
@@ -93,17 +91,11 @@ public:
         const bool covered = !views.empty() && views.front().background && views.front().size == size;
         if (!covered)
             ClearColor(Color::Black);
-        // The lists are collected on a thread of their own while this one hands the models to the driver: no source
-        // reads what drawing the models touches.
-        std::future<DrawQueue> collecting = std::async(std::launch::async, [] {
-            DrawQueue queue;
-            DrawSource::CollectAll(queue);
-            return queue;
-        });
+        // Collected once the first models are on their way, which keeps the rasteriser busy meanwhile.
         std::optional<DrawQueue> queue;
         const auto collected = [&]() -> const DrawQueue& {
             if (!queue)
-                queue.emplace(collecting.get());
+                DrawSource::CollectAll(queue.emplace());
             return *queue;
         };
         for (View& view : views) {
