@@ -3,7 +3,7 @@
 #include "engine/core/ScopeExit.h"
 #include "engine/physics/Interpolation.h"
 #include "engine/render/Camera.h"
-#include "engine/render/gl/Backdrop.h"
+#include "engine/render/gl/Bands.h"
 #include "engine/render/gl/ListPainter.h"
 #include "engine/render/gl/ModelPainter.h"
 #include "engine/render/model/Figure.h"
@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kGpuSamples = 4;
 constexpr int kPhotographOversampling = 3;
+constexpr int kBandRows = 64; // a software rasteriser's tile, which only one band may touch
 
 void ClearColor(const Color& color) {
     glClearColor(color.r, color.g, color.b, color.a);
@@ -28,16 +29,6 @@ bool HasModels(const View& view) {
 
 void SetViewport(const View& view) {
     glViewport(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
-}
-
-void ClearView(const View& view) {
-    glScissor(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
-    glEnable(GL_SCISSOR_TEST);
-    if (view.background)
-        ClearColor(*view.background);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 // Averages squares of premultiplied pixels into straight ones.
@@ -73,10 +64,10 @@ Vec2 Letterbox::ToScreen(Vec2 windowPoint) const {
 
 class Renderer::Device {
 public:
-    explicit Device(Context context)
-        : headless(context == Context::Headless ? std::make_unique<Gl::HeadlessContext>() : nullptr) {
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDisable(GL_DITHER);
+    Device(Context context, Bands bands)
+        : headless(context == Context::Headless ? std::make_unique<Gl::HeadlessContext>() : nullptr),
+          lowerBand(bands == Bands::Two && software ? LowerBand::ForCurrentContext() : nullptr) {
+        Gl::SetUp();
     }
 
     const Gl::Target& DrawFrame(int width, int height) {
@@ -101,7 +92,7 @@ public:
         for (View& view : views) {
             view.multisampled = !software;
             if (HasModels(view))
-                DrawModels(view, software && covered && &view == &views.front());
+                DrawModels(view, software && covered && &view == &views.front(), [&] { collected(); });
             DrawLists(view, collected().world);
         }
 
@@ -115,20 +106,35 @@ public:
         return *screen;
     }
 
-    void DrawModels(const View& view, bool withBackdrop) {
+    // With the backdrop, the lower band goes to its own thread, and `meanwhile` is done while it draws.
+    void DrawModels(const View& view, bool withBackdrop, const std::function<void()>& meanwhile = {}) {
         const Cast cast(view);
         actors.Begin(view, cast.actors, cast.hasShadows);
-        const ScopeExit beforeTheCastGoes([this] { actors.Abandon(); });
+        const ScopeExit beforeTheCastGoes([this] {
+            actors.Abandon();
+            scenery.Abandon();
+        });
         SetViewport(view);
-        if (!withBackdrop || !backdrop.Restore(view, cast.scenery, *screen)) {
-            ClearView(view);
+        const bool inBands = withBackdrop && lowerBand;
+        const ModelPass upper{view, cast, scenery, actors, withBackdrop && backdrop.Check(view, cast.scenery),
+                              withBackdrop};
+        const ModelPass lower{view, cast, scenery, actors, inBands && lowerBand->Check(view, cast.scenery),
+                              withBackdrop};
+        if (!upper.restore || (inBands && !lower.restore))
             scenery.Begin(view, cast.scenery, cast.hasShadows);
-            models.PaintSolid(view, scenery, cast.hasShadows);
-            if (withBackdrop)
-                backdrop.Keep(*screen);
+        if (!inBands) {
+            PaintModels(upper, models, backdrop, *screen, {});
+            return;
         }
-        models.PaintSolid(view, actors, cast.hasShadows);
-        models.PaintTranslucent(view, cast);
+        const int split = std::clamp(screen->height / 2 / kBandRows * kBandRows, 0, screen->height);
+        glFinish(); // the last frame may still be read from the screen
+        lowerBand->Start(lower, *screen, {0, split});
+        const ScopeExit beforeThePassesGo([this] { lowerBand->Wait(); });
+        PaintModels(upper, models, backdrop, *screen, {split});
+        if (meanwhile)
+            meanwhile();
+        lowerBand->Finish(stats);
+        screen->Bind();
     }
 
     Stats stats;
@@ -147,13 +153,14 @@ private:
     std::unique_ptr<Gl::HeadlessContext> headless;
     std::optional<Gl::Target> screen;
     const bool software = Gl::IsSoftware();
+    const std::unique_ptr<LowerBand> lowerBand;
     Backdrop backdrop;
     Solids scenery, actors;
     ModelPainter models{stats};
     ListPainter lists{stats};
 };
 
-Renderer::Renderer(Context context) : device(std::make_unique<Device>(context)) {
+Renderer::Renderer(Context context, Bands bands) : device(std::make_unique<Device>(context, bands)) {
     living = this;
 }
 
@@ -162,7 +169,7 @@ Renderer::~Renderer() {
 }
 
 Bitmap Renderer::Screenshot() {
-    return living ? living->Capture() : Renderer(Context::Headless).Capture();
+    return living ? living->Capture() : Renderer(Context::Headless, Bands::One).Capture();
 }
 
 void Renderer::DrawToWindow(int width, int height) {

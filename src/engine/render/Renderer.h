@@ -38,7 +38,11 @@ public:
         int triangles = 0;
     };
 
-    explicit Renderer(Context context); // throws when there is no OpenGL ES 3
+    // How a software rasteriser draws the main view's models: on this thread alone, or in two bands of rows, one on a
+    // thread of its own. Both give the same pixels.
+    enum class Bands { One, Two };
+
+    explicit Renderer(Context context, Bands bands = Bands::Two); // throws when there is no OpenGL ES 3
     ~Renderer();
 
     // Draws a frame, letterboxed, into the window's back buffer, whose size is given in pixels.

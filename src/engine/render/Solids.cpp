@@ -55,23 +55,53 @@ void Solids::Begin(const View& view, std::span<const PlacedMesh> meshes, bool wi
 }
 
 std::span<const Solids::Share> Solids::FinishFacets() {
-    for (size_t i = 0; i < work.size(); ++i) {
-        if (IsDeferred(work[i]))
-            work[i].wait();
-        facets[i].wait();
+    const std::scoped_lock lock(finishing);
+    if (failure)
+        std::rethrow_exception(failure);
+    if (facetsFinished)
+        return shares;
+    try {
+        for (size_t i = 0; i < work.size(); ++i) {
+            if (IsDeferred(work[i]))
+                work[i].wait();
+            facets[i].wait();
+        }
+        for (std::future<void>& share : std::exchange(facets, {}))
+            share.get();
+    } catch (...) {
+        failure = std::current_exception();
+        throw;
     }
-    for (std::future<void>& share : std::exchange(facets, {}))
-        share.get();
+    facetsFinished = true;
     return shares;
 }
 
 std::span<const Solids::Share> Solids::Finish() {
-    for (const std::future<void>& job : work)
-        job.wait();
-    facets.clear();
-    for (std::future<void>& job : std::exchange(work, {}))
-        job.get();
+    const std::scoped_lock lock(finishing);
+    if (failure)
+        std::rethrow_exception(failure);
+    if (finished)
+        return shares;
+    try {
+        for (const std::future<void>& job : work)
+            job.wait();
+        facets.clear();
+        for (std::future<void>& job : std::exchange(work, {}))
+            job.get();
+    } catch (...) {
+        failure = std::current_exception();
+        throw;
+    }
+    facetsFinished = finished = true;
     return shares;
+}
+
+void Solids::Abandon() {
+    const std::scoped_lock lock(finishing);
+    facets.clear();
+    work.clear();
+    failure = nullptr;
+    facetsFinished = finished = false;
 }
 
 } // namespace kv

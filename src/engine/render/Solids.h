@@ -4,6 +4,7 @@
 #include "engine/render/Silhouettes.h"
 
 #include <future>
+#include <mutex>
 
 namespace kv {
 
@@ -21,24 +22,25 @@ public:
     // The view and the meshes must stay as they are until Finish.
     void Begin(const View& view, std::span<const PlacedMesh> meshes, bool withShadows);
 
-    // In the order of the meshes. Only their facets may be read.
+    // In the order of the meshes. Only their facets may be read. Between Begin and Abandon, both may be called from
+    // several threads at once, and again.
     std::span<const Share> FinishFacets();
 
     // Everything.
     std::span<const Share> Finish();
 
     // Waits for the threads, and drops what was not finished.
-    void Abandon() {
-        facets.clear();
-        work.clear();
-    }
+    void Abandon();
 
 private:
     static constexpr size_t kMostShares = 4;
 
     std::array<Share, kMostShares> shares;
     std::array<std::promise<void>, kMostShares> facetsDone;
+    std::mutex finishing;
     std::vector<std::future<void>> facets, work;
+    std::exception_ptr failure;
+    bool facetsFinished = false, finished = false;
 };
 
 } // namespace kv

@@ -7,12 +7,14 @@
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
+#include <set>
+
 namespace kv {
 namespace {
 
 constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
 
-class RendererTest : public EngineTest {
+class StagedTest : public EngineTest {
 protected:
     // A red cube on a green lawn, below a blue sky.
     void Stage() {
@@ -27,11 +29,15 @@ children:
 )");
     }
 
+    Ref<Node> stage;
+};
+
+class RendererTest : public StagedTest {
+protected:
     Pixel AtScreen(Vec2 point) { return renderer.Capture().At(int(point.x), kScreenHeight - 1 - int(point.y)); }
     Pixel At(const Vec3& point) { return AtScreen(Camera::Main()->WorldToScreen(point)); }
 
     Renderer renderer{Renderer::Context::Headless};
-    Ref<Node> stage;
 };
 
 TEST_F(RendererTest, ThingsShowWhereTheCameraProjectsThemAndRaysLeadBack) {
@@ -100,6 +106,44 @@ TEST_F(RendererTest, ScreenListsAreUprightClippedAndSeeChangesToTheirTexture) {
     EXPECT_EQ(AtScreen({20, 60}), kGreen);
     EXPECT_EQ(AtScreen({20, 20}), kRed);
     EXPECT_EQ(AtScreen({70, 20}), kBlack);
+}
+
+// The lower band is drawn by a thread of its own into the same pictures, which must come out as if from one.
+TEST_F(StagedTest, TwoBandsDrawWhatOneDraws) {
+    WriteContent("models/rail.yaml", "shapes: [{box: [2, 2, 60], at: [0, 1, 0], color: '#ff0000'}]");
+    Stage();
+    Spawn("{name: rail, position: [-3, 0, 0], Model: {model: rail}}");
+    Node& camera = *Camera::Main()->node;
+    const Vec3 still = camera.Position();
+    std::map<Renderer::Bands, std::vector<Bitmap>> frames;
+    std::map<Renderer::Bands, int> calls;
+    for (const Renderer::Bands bands : {Renderer::Bands::One, Renderer::Bands::Two}) {
+        Renderer renderer(Renderer::Context::Headless, bands);
+        // Drawn, drawn and kept, restored; then drawn from elsewhere and kept again.
+        for (int frame = 0; frame < 6; ++frame) {
+            camera.SetPosition(frame < 3 ? still : still + Vec3(0.5f, 0, 0));
+            frames[bands].push_back(renderer.Capture());
+        }
+        calls[bands] = renderer.LastFrame().drawCalls;
+    }
+    for (size_t frame = 0; frame < frames[Renderer::Bands::One].size(); ++frame) {
+        const Bitmap &one = frames[Renderer::Bands::One][frame], &two = frames[Renderer::Bands::Two][frame];
+        std::set<int> rows; // that differ
+        for (int y = 0; y < one.height; ++y) {
+            for (int x = 0; x < one.width; ++x) {
+                if (one.At(x, y) != two.At(x, y))
+                    rows.insert(y);
+            }
+        }
+        EXPECT_THAT(rows, testing::IsEmpty()) << "frame " << frame;
+    }
+    EXPECT_GT(calls[Renderer::Bands::Two], calls[Renderer::Bands::One]);
+
+    // The rail crosses the middle, where the bands meet.
+    const Bitmap& picture = frames[Renderer::Bands::Two].back();
+    const int x = int(Camera::Main()->WorldToScreen({-3, 2, 0}).x);
+    for (const int row : {kScreenHeight / 2 - 8, kScreenHeight / 2 + 8})
+        EXPECT_EQ(picture.At(x, row), kRed) << row;
 }
 
 TEST(LetterboxTest, KeepsThePortraitShapeAndMapsThePointer) {

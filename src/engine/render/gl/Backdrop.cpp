@@ -2,26 +2,33 @@
 
 namespace kv {
 
-bool Backdrop::Restore(const View& view, std::span<const PlacedMesh> scenery, const Gl::Target& target) {
+bool Backdrop::Check(const View& view, std::span<const PlacedMesh> scenery) {
     Subject now{view.worldToClip, view.size, view.background, view.sun};
     for (const PlacedMesh& placed : scenery)
         now.items.push_back(*placed.item);
     still = now == subject;
     kept &= still;
     subject = std::move(now);
-    if (kept)
-        copy->CopyTo(target);
     return kept;
 }
 
-void Backdrop::Keep(const Gl::Target& target) {
+void Backdrop::Restore(const Gl::Target& target, Gl::Rows rows) const {
+    copy->CopyTo(target, rows);
+}
+
+void Backdrop::Keep(const Gl::Target& target, Gl::Rows rows) {
     if (!still)
         return;
     if (!copy || copy->width != target.width || copy->height != target.height)
         copy.emplace(target.width, target.height, 0);
-    target.CopyTo(*copy);
+    target.CopyTo(*copy, rows);
     target.Bind();
     kept = true;
+}
+
+void Backdrop::Forget() {
+    copy.reset();
+    kept = false;
 }
 
 } // namespace kv

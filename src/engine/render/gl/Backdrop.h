@@ -9,9 +9,15 @@ namespace kv {
 // that is several times cheaper for a software rasteriser than drawing it again.
 class Backdrop {
 public:
-    // For a view that fills `target`. False when the scenery must be drawn; call Keep afterwards.
-    bool Restore(const View& view, std::span<const PlacedMesh> scenery, const Gl::Target& target);
-    void Keep(const Gl::Target& target);
+    // Whether the copy still shows the scenery of a view that fills the target. When not, draw the scenery and Keep it.
+    // Needs no context.
+    bool Check(const View& view, std::span<const PlacedMesh> scenery);
+
+    void Restore(const Gl::Target& target, Gl::Rows rows = {}) const;
+    void Keep(const Gl::Target& target, Gl::Rows rows = {});
+
+    // Drops the copy, in the context that made it.
+    void Forget();
 
 private:
     struct Subject {

@@ -30,6 +30,18 @@ void Store(GLuint renderbuffer, GLenum attachment, GLenum format, int width, int
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
+void Store(GLuint texture, GLenum attachment, GLenum format, int width, int height) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
+}
+
+void AttachOrFail(const char* failure) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error(failure);
+}
+
 } // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : name(glCreateProgram()) {
@@ -80,26 +92,42 @@ void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
 
+// Only multisampled pictures are renderbuffers: another context that draws into a shared renderbuffer would contend
+// with this one for the driver's view of it.
 Target::Target(int width, int height, int samples) : width(width), height(height), multisampled(samples > 0) {
+    const std::string failure = fmt::format("the graphics driver cannot draw at {}x{}", width, height);
     if (multisampled) {
         glBindFramebuffer(GL_FRAMEBUFFER, resolved);
-        Store(resolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, 0);
+        Store(*color, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
+        AttachOrFail(failure.c_str());
+        Bind();
+        Store(multisampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+        Store(multisampledDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples);
+    } else {
+        Bind();
+        Store(*color, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
+        Store(*depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height);
     }
+    AttachOrFail(failure.c_str());
+}
+
+Target::Target(const Target& other, Sharing)
+    : width(other.width), height(other.height), multisampled(false), color(other.color), depth(other.depth) {
     Bind();
-    Store(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
-    Store(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error(fmt::format("the graphics driver cannot draw at {}x{}", width, height));
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *color, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, *depth, 0);
+    AttachOrFail("the graphics driver cannot draw to another context's pictures");
 }
 
 void Target::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
 }
 
-void Target::CopyTo(const Target& other) const {
+void Target::CopyTo(const Target& other, Rows rows) const {
+    const int bottom = std::max(rows.bottom, 0), top = std::min(rows.top, height);
     other.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height,
+    glBlitFramebuffer(0, bottom, width, top, 0, bottom, width, top,
                       GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
 }
 
@@ -124,6 +152,45 @@ Bitmap Target::Read() const {
 bool IsSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+void SetUp() {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+std::unique_ptr<SharedContext> SharedContext::OfCurrent() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLContext current = eglGetCurrentContext();
+    if (display == EGL_NO_DISPLAY || current == EGL_NO_CONTEXT)
+        return nullptr;
+    EGLint id = 0;
+    EGLConfig config = EGL_NO_CONFIG_KHR;
+    EGLint found = 0;
+    if (eglQueryContext(display, current, EGL_CONFIG_ID, &id) && id > 0) {
+        const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+        if (!eglChooseConfig(display, wanted, &config, 1, &found) || found != 1)
+            return nullptr;
+    }
+    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    eglBindAPI(EGL_OPENGL_ES_API);
+    const EGLContext context = eglCreateContext(display, config, current, attributes);
+    if (context == EGL_NO_CONTEXT)
+        return nullptr;
+    return std::unique_ptr<SharedContext>(new SharedContext(display, context));
+}
+
+SharedContext::~SharedContext() {
+    eglDestroyContext(display, context);
+}
+
+void SharedContext::MakeCurrent() const {
+    if (!eglBindAPI(EGL_OPENGL_ES_API) || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
+        throw std::runtime_error(fmt::format("a second context cannot be made current (EGL error {:#x})", eglGetError()));
+}
+
+void SharedContext::Release() const {
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
 HeadlessContext::HeadlessContext()

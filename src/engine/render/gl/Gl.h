@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <climits>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -66,15 +68,28 @@ void DrawTriangles(size_t firstIndex, size_t indexCount, Renderer::Stats& stats)
 
 void Switch(GLenum capability, bool on);
 
+// Rows of a target's pixels, from `bottom` up to just below `top`.
+struct Rows {
+    int bottom = 0, top = INT_MAX;
+};
+
 // Somewhere off screen to draw to, with depth and stencil.
 class Target {
 public:
+    struct Sharing {};
+
     Target(int width, int height, int samples);
+
+    // The pictures of `other`, which may belong to another context that shares objects with the current one, drawn
+    // through a framebuffer of the current context. `other` may not be multisampled.
+    Target(const Target& other, Sharing);
+
+    bool SharesPicturesWith(const Target& other) const { return color == other.color; }
 
     void Bind() const;
 
     // Colour, depth and stencil, to a target of the same size, which is left bound. Neither may be multisampled.
-    void CopyTo(const Target& other) const;
+    void CopyTo(const Target& other, Rows rows = {}) const;
 
     // Binds what has been drawn, resolved to one sample a pixel, for reading.
     void BindForReading() const;
@@ -85,10 +100,34 @@ public:
 private:
     bool multisampled;
     Framebuffer drawn, resolved;
-    Renderbuffer color, depth, resolvedColor;
+    std::shared_ptr<const Image> color = std::make_shared<Image>(), depth = std::make_shared<Image>(); // or resolved
+    Renderbuffer multisampledColor, multisampledDepth;
 };
 
 bool IsSoftware();
+
+// What every painter expects of a new context: blending of premultiplied colours, and no dithering.
+void SetUp();
+
+// A second context that shares the objects of the one current when it was made, for drawing on another thread.
+class SharedContext {
+public:
+    // None when the current context cannot be shared so.
+    static std::unique_ptr<SharedContext> OfCurrent();
+    ~SharedContext();
+    SharedContext(const SharedContext&) = delete;
+    SharedContext& operator=(const SharedContext&) = delete;
+
+    // On the thread that is to draw with it, which must Release it before it goes.
+    void MakeCurrent() const;
+    void Release() const;
+
+private:
+    SharedContext(void* display, void* context) : display(display), context(context) {}
+
+    void* display;
+    void* context;
+};
 
 // A context without a window, current for as long as it lives.
 class HeadlessContext {
