@@ -116,10 +116,10 @@ public:
         });
         SetViewport(view);
         const bool inBands = withBackdrop && lowerBand;
-        const ModelPass upper{view, cast, scenery, actors, withBackdrop && backdrop.Check(view, cast.scenery),
-                              withBackdrop};
-        const ModelPass lower{view, cast, scenery, actors, inBands && lowerBand->Check(view, cast.scenery),
-                              withBackdrop};
+        const bool upperRestored = withBackdrop && backdrop.Check(view, cast.scenery);
+        const bool lowerRestored = inBands && lowerBand->Check(view, cast.scenery);
+        const ModelPass upper{view, cast, scenery, actors, upperRestored, withBackdrop};
+        const ModelPass lower{view, cast, scenery, actors, lowerRestored, withBackdrop};
         if (!upper.restore || (inBands && !lower.restore))
             scenery.Begin(view, cast.scenery, cast.hasShadows);
         if (!inBands) {

@@ -186,7 +186,8 @@ SharedContext::~SharedContext() {
 
 void SharedContext::MakeCurrent() const {
     if (!eglBindAPI(EGL_OPENGL_ES_API) || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
-        throw std::runtime_error(fmt::format("a second context cannot be made current (EGL error {:#x})", eglGetError()));
+        throw std::runtime_error(
+            fmt::format("a second context cannot be made current (EGL error {:#x})", eglGetError()));
 }
 
 void SharedContext::Release() const {
