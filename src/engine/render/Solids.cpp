@@ -55,12 +55,7 @@ void Solids::Begin(const View& view, std::span<const PlacedMesh> meshes, bool wi
 }
 
 std::span<const Solids::Share> Solids::FinishFacets() {
-    const std::scoped_lock lock(finishing);
-    if (failure)
-        std::rethrow_exception(failure);
-    if (facetsFinished)
-        return shares;
-    try {
+    return FinishOnce(facetsFinished, [this] {
         for (size_t i = 0; i < work.size(); ++i) {
             if (IsDeferred(work[i]))
                 work[i].wait();
@@ -68,31 +63,34 @@ std::span<const Solids::Share> Solids::FinishFacets() {
         }
         for (std::future<void>& share : std::exchange(facets, {}))
             share.get();
-    } catch (...) {
-        failure = std::current_exception();
-        throw;
-    }
-    facetsFinished = true;
-    return shares;
+    });
 }
 
 std::span<const Solids::Share> Solids::Finish() {
-    const std::scoped_lock lock(finishing);
-    if (failure)
-        std::rethrow_exception(failure);
-    if (finished)
-        return shares;
-    try {
+    return FinishOnce(finished, [this] {
         for (const std::future<void>& job : work)
             job.wait();
         facets.clear();
         for (std::future<void>& job : std::exchange(work, {}))
             job.get();
-    } catch (...) {
-        failure = std::current_exception();
-        throw;
+        facetsFinished = true;
+    });
+}
+
+// The first caller waits, and those at the same time wait for it; a failure is thrown to each of them.
+std::span<const Solids::Share> Solids::FinishOnce(bool& done, const std::function<void()>& work) {
+    const std::scoped_lock lock(finishing);
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!done) {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+            throw;
+        }
+        done = true;
     }
-    facetsFinished = finished = true;
     return shares;
 }
 

@@ -35,6 +35,8 @@ public:
 private:
     static constexpr size_t kMostShares = 4;
 
+    std::span<const Share> FinishOnce(bool& done, const std::function<void()>& work);
+
     std::array<Share, kMostShares> shares;
     std::array<std::promise<void>, kMostShares> facetsDone;
     std::mutex finishing;
