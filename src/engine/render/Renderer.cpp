@@ -123,14 +123,14 @@ public:
         if (!upper.restore || (inBands && !lower.restore))
             scenery.Begin(view, cast.scenery, cast.hasShadows);
         if (!inBands) {
-            PaintModels(upper, models, backdrop, *screen, {});
+            PaintModels(upper, models, backdrop, withBackdrop ? &*screen : nullptr, {});
             return;
         }
         const int split = std::clamp(screen->height / 2 / kBandRows * kBandRows, 0, screen->height);
         glFinish(); // the last frame may still be read from the screen
         lowerBand->Start(lower, *screen, {0, split});
         const ScopeExit beforeThePassesGo([this] { lowerBand->Wait(); });
-        PaintModels(upper, models, backdrop, *screen, {split});
+        PaintModels(upper, models, backdrop, &*screen, {split});
         if (meanwhile)
             meanwhile();
         lowerBand->Finish(stats);

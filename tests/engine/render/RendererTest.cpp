@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Gl.h"
 #include "support/EngineTest.h"
 
 #include <set>
@@ -117,8 +118,10 @@ TEST_F(StagedTest, TwoBandsDrawWhatOneDraws) {
     const Vec3 still = camera.Position();
     std::map<Renderer::Bands, std::vector<Bitmap>> frames;
     std::map<Renderer::Bands, int> calls;
+    bool software = false;
     for (const Renderer::Bands bands : {Renderer::Bands::One, Renderer::Bands::Two}) {
         Renderer renderer(Renderer::Context::Headless, bands);
+        software = Gl::IsSoftware();
         // Drawn, drawn and kept, restored; then drawn from elsewhere and kept again.
         for (int frame = 0; frame < 6; ++frame) {
             camera.SetPosition(frame < 3 ? still : still + Vec3(0.5f, 0, 0));
@@ -137,7 +140,8 @@ TEST_F(StagedTest, TwoBandsDrawWhatOneDraws) {
         }
         EXPECT_THAT(rows, testing::IsEmpty()) << "frame " << frame;
     }
-    EXPECT_GT(calls[Renderer::Bands::Two], calls[Renderer::Bands::One]);
+    if (software) // else there is one band
+        EXPECT_GT(calls[Renderer::Bands::Two], calls[Renderer::Bands::One]);
 
     // The rail crosses the middle, where the bands meet.
     const Bitmap& picture = frames[Renderer::Bands::Two].back();

@@ -13,15 +13,16 @@ bool Backdrop::Check(const View& view, std::span<const PlacedMesh> scenery) {
 }
 
 void Backdrop::Restore(const Gl::Target& target, Gl::Rows rows) const {
-    copy->CopyTo(target, rows);
+    copy->CopyTo(target, {}, rows.Within(target.height).bottom);
 }
 
 void Backdrop::Keep(const Gl::Target& target, Gl::Rows rows) {
     if (!still)
         return;
-    if (!copy || copy->width != target.width || copy->height != target.height)
-        copy.emplace(target.width, target.height, 0);
-    target.CopyTo(*copy, rows);
+    rows = rows.Within(target.height);
+    if (!copy || copy->width != target.width || copy->height != rows.Count())
+        copy.emplace(target.width, rows.Count(), 0);
+    target.CopyTo(*copy, rows, 0);
     target.Bind();
     kept = true;
 }

@@ -13,8 +13,9 @@ public:
     // Needs no context.
     bool Check(const View& view, std::span<const PlacedMesh> scenery);
 
-    void Restore(const Gl::Target& target, Gl::Rows rows = {}) const;
-    void Keep(const Gl::Target& target, Gl::Rows rows = {});
+    // Of those rows of the target alone.
+    void Restore(const Gl::Target& target, Gl::Rows rows) const;
+    void Keep(const Gl::Target& target, Gl::Rows rows);
 
     // Drops the copy, in the context that made it.
     void Forget();

@@ -1,26 +1,41 @@
 #include "engine/render/gl/Bands.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
+
 namespace kv {
 
 namespace {
 
-void Clip(Gl::Rows rows, const Gl::Target& screen) {
-    const int bottom = std::max(rows.bottom, 0), top = std::min(rows.top, screen.height);
-    if (bottom == 0 && top == screen.height) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    glScissor(0, bottom, screen.width, top - bottom);
+void ScissorTo(const View& view, Gl::Rows rows) {
+    const int bottom = std::max(int(view.origin.y), rows.bottom);
+    const int top = std::min(int(view.origin.y) + int(view.size.y), rows.top);
+    glScissor(int(view.origin.x), bottom, int(view.size.x), std::max(top - bottom, 0));
     glEnable(GL_SCISSOR_TEST);
+}
+
+// Only to the rows: the viewport keeps the rest.
+void Clip(const View& view, Gl::Rows rows) {
+    if (rows.bottom <= 0 && rows.top == Gl::Rows{}.top)
+        glDisable(GL_SCISSOR_TEST);
+    else
+        ScissorTo(view, rows);
+}
+
+std::string Describe(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unknown error";
+    }
 }
 
 } // namespace
 
 void ClearView(const View& view, Gl::Rows rows) {
-    const int bottom = std::max(int(view.origin.y), rows.bottom);
-    const int top = std::min(int(view.origin.y) + int(view.size.y), rows.top);
-    glScissor(int(view.origin.x), bottom, int(view.size.x), std::max(top - bottom, 0));
-    glEnable(GL_SCISSOR_TEST);
+    ScissorTo(view, rows);
     if (view.background) {
         const Color& color = *view.background;
         glClearColor(color.r, color.g, color.b, color.a);
@@ -31,36 +46,42 @@ void ClearView(const View& view, Gl::Rows rows) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-// Copies ignore the scissor only when it is off.
-void PaintModels(const ModelPass& pass, ModelPainter& painter, Backdrop& backdrop, const Gl::Target& screen,
+// Copies ignore the scissor only when it is off, and whatever follows expects it off.
+void PaintModels(const ModelPass& pass, ModelPainter& painter, Backdrop& backdrop, const Gl::Target* screen,
                  Gl::Rows rows) {
     const View& view = pass.view;
+    glDisable(GL_SCISSOR_TEST);
+    const ScopeExit unclipped([] { glDisable(GL_SCISSOR_TEST); });
     if (pass.restore) {
-        backdrop.Restore(screen, rows);
+        backdrop.Restore(*screen, rows);
     } else {
         ClearView(view, rows);
-        Clip(rows, screen);
+        Clip(view, rows);
         painter.PaintSolid(view, pass.scenery, pass.cast.hasShadows);
         if (pass.keep) {
             glDisable(GL_SCISSOR_TEST);
-            backdrop.Keep(screen, rows);
+            backdrop.Keep(*screen, rows);
         }
     }
-    Clip(rows, screen);
+    Clip(view, rows);
     painter.PaintSolid(view, pass.actors, pass.cast.hasShadows);
     painter.PaintTranslucent(view, pass.cast);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 std::unique_ptr<LowerBand> LowerBand::ForCurrentContext() {
     std::unique_ptr<Gl::SharedContext> context = Gl::SharedContext::OfCurrent();
-    if (!context)
+    if (!context) {
+        Log::Warning("Drawing on one thread: the graphics context cannot be shared");
         return nullptr;
+    }
     std::unique_ptr<LowerBand> band(new LowerBand(std::move(context)));
     std::unique_lock lock(band->mutex);
     band->changed.wait(lock, [&] { return band->ready || band->failure; });
-    if (band->failure)
-        return nullptr; // the thread has ended, and the context goes with the band
+    if (band->failure) {
+        // The thread has ended, and the context goes with the band.
+        Log::Warning("Drawing on one thread: {}", Describe(band->failure));
+        return nullptr;
+    }
     return band;
 }
 
@@ -141,11 +162,11 @@ void LowerBand::Serve(ModelPainter& painter) {
             screen->Bind();
             const View& view = now.pass->view;
             glViewport(int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y));
-            PaintModels(*now.pass, painter, backdrop, *screen, now.rows);
-            glFinish();
+            PaintModels(*now.pass, painter, backdrop, &*screen, now.rows);
         } catch (...) {
             failed = std::current_exception();
         }
+        glFinish(); // also after a failure, as what was flushed is still being drawn
         lock.lock();
         job.reset();
         failure = failed;

@@ -24,14 +24,14 @@ struct ModelPass {
 // The view's rectangle within the rows: its colour from the background, its depth and stencil cleared.
 void ClearView(const View& view, Gl::Rows rows = {});
 
-// Into the current viewport, with the screen bound.
-void PaintModels(const ModelPass& pass, ModelPainter& painter, Backdrop& backdrop, const Gl::Target& screen,
+// Into the current viewport, with the target bound. The screen is only needed to restore or keep the backdrop.
+void PaintModels(const ModelPass& pass, ModelPainter& painter, Backdrop& backdrop, const Gl::Target* screen,
                  Gl::Rows rows);
 
 // The thread that draws the lower band.
 class LowerBand {
 public:
-    // None where the current context cannot be shared.
+    // None where the current context cannot be shared, or the second one cannot draw; a warning says why.
     static std::unique_ptr<LowerBand> ForCurrentContext();
     ~LowerBand();
     LowerBand(const LowerBand&) = delete;

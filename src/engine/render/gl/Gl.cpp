@@ -123,11 +123,11 @@ void Target::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
 }
 
-void Target::CopyTo(const Target& other, Rows rows) const {
-    const int bottom = std::max(rows.bottom, 0), top = std::min(rows.top, height);
+void Target::CopyTo(const Target& other, Rows rows, int to) const {
+    rows = rows.Within(height);
     other.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
-    glBlitFramebuffer(0, bottom, width, top, 0, bottom, width, top,
+    glBlitFramebuffer(0, rows.bottom, width, rows.top, 0, to, width, to + rows.Count(),
                       GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
 }
 

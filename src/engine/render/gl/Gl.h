@@ -70,6 +70,9 @@ void Switch(GLenum capability, bool on);
 
 // Rows of a target's pixels, from `bottom` up to just below `top`.
 struct Rows {
+    Rows Within(int height) const { return {std::max(bottom, 0), std::min(top, height)}; }
+    int Count() const { return top - bottom; }
+
     int bottom = 0, top = INT_MAX;
 };
 
@@ -88,8 +91,9 @@ public:
 
     void Bind() const;
 
-    // Colour, depth and stencil, to a target of the same size, which is left bound. Neither may be multisampled.
-    void CopyTo(const Target& other, Rows rows = {}) const;
+    // The colour, depth and stencil of some rows, to a target of the same width from its row `to` up, which is left
+    // bound. Neither may be multisampled.
+    void CopyTo(const Target& other, Rows rows, int to) const;
 
     // Binds what has been drawn, resolved to one sample a pixel, for reading.
     void BindForReading() const;
