@@ -18,11 +18,6 @@ constexpr int kGpuSamples = 4;
 constexpr int kPhotographOversampling = 3;
 constexpr int kBandRows = 64; // a software rasteriser's tile, which only one band may touch
 
-void ClearColor(const Color& color) {
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
 bool HasModels(const View& view) {
     return !view.items.empty() || view.background;
 }
@@ -81,7 +76,7 @@ public:
         std::vector<View> views = Camera::CollectViews(size);
         const bool covered = !views.empty() && views.front().background && views.front().size == size;
         if (!covered)
-            ClearColor(Color::Black);
+            Gl::Clear(Color::Black);
         // Collected once the first models are on their way, which keeps the rasteriser busy meanwhile.
         std::optional<DrawQueue> queue;
         const auto collected = [&]() -> const DrawQueue& {
@@ -126,7 +121,7 @@ public:
             PaintModels(upper, models, backdrop, withBackdrop ? &*screen : nullptr, {});
             return;
         }
-        const int split = std::clamp(screen->height / 2 / kBandRows * kBandRows, 0, screen->height);
+        const int split = screen->height / 2 / kBandRows * kBandRows;
         glFinish(); // the last frame may still be read from the screen
         lowerBand->Start(lower, *screen, {0, split});
         const ScopeExit beforeThePassesGo([this] { lowerBand->Wait(); });
@@ -181,7 +176,7 @@ void Renderer::DrawToWindow(int width, int height) {
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (box.width != width || box.height != height)
-        ClearColor(Color::Black);
+        Gl::Clear(Color::Black);
     const int bottom = height - box.y - box.height;
     glBlitFramebuffer(0, 0, drawn.width, drawn.height, box.x, bottom, box.x + box.width, bottom + box.height,
                       GL_COLOR_BUFFER_BIT, drawn.height == box.height ? GL_NEAREST : GL_LINEAR);

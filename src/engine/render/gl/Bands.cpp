@@ -36,11 +36,8 @@ std::string Describe(const std::exception_ptr& failure) {
 
 void ClearView(const View& view, Gl::Rows rows) {
     ScissorTo(view, rows);
-    if (view.background) {
-        const Color& color = *view.background;
-        glClearColor(color.r, color.g, color.b, color.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    if (view.background)
+        Gl::Clear(*view.background);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);

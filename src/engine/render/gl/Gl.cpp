@@ -92,6 +92,11 @@ void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
 
+void Clear(const Color& color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 // Only multisampled pictures are renderbuffers: another context that draws into a shared renderbuffer would contend
 // with this one for the driver's view of it.
 Target::Target(int width, int height, int samples) : width(width), height(height), multisampled(samples > 0) {

@@ -68,6 +68,9 @@ void DrawTriangles(size_t firstIndex, size_t indexCount, Renderer::Stats& stats)
 
 void Switch(GLenum capability, bool on);
 
+// The colour of the bound framebuffer, within the scissor when it is on.
+void Clear(const Color& color);
+
 // Rows of a target's pixels, from `bottom` up to just below `top`.
 struct Rows {
     Rows Within(int height) const { return {std::max(bottom, 0), std::min(top, height)}; }
