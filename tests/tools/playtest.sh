@@ -23,6 +23,8 @@ fails 'expect Gate.state != OPEN' "unknown class 'Gate'"
 fails 'tap ON_CLICK_NOTHING' 'it is not shown'
 fails 'wait 1 2' 'one word too many'
 fails 'dance' "unknown line 'dance'"
+# The launcher turns no further than its widest angle, and a drag that cannot reach the angle asked says so.
+fails 'lobby;tap ON_CLICK_CONTINUE;aim 85' 'the launcher aimed at 82.50 degrees where 85.00 were asked'
 
 # A folder that cannot take the saves is refused before anything is played. Root may write anywhere, so this takes a
 # file system of its own, and is passed over where the machine allows none.

@@ -67,15 +67,26 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 void Session::Touch(const std::vector<Vec2>& points) {
-    Input::FeedPress(points.front());
+    Press(points.front());
+    for (size_t i = 1; i < points.size(); ++i)
+        Drag(points[i - 1], points[i]);
+    Release(points.back());
+}
+
+void Session::Press(Vec2 point) {
+    Input::FeedPress(point);
     Frame();
-    for (size_t i = 1; i < points.size(); ++i) {
-        for (int step = 1; step <= kFramesPerDrag; ++step) {
-            Input::FeedMove(Lerp(points[i - 1], points[i], float(step) / kFramesPerDrag));
-            Frame();
-        }
+}
+
+void Session::Drag(Vec2 from, Vec2 to) {
+    for (int step = 1; step <= kFramesPerDrag; ++step) {
+        Input::FeedMove(Lerp(from, to, float(step) / kFramesPerDrag));
+        Frame();
     }
-    Input::FeedRelease(points.back());
+}
+
+void Session::Release(Vec2 point) {
+    Input::FeedRelease(point);
     Frame();
 }
 

@@ -52,6 +52,10 @@ public:
 
     // Presses at the first point, drags through the others and lets go.
     void Touch(const std::vector<Vec2>& points);
+    // The same in steps, for a finger that watches what the game does while it is down.
+    void Press(Vec2 point);
+    void Drag(Vec2 from, Vec2 to); // over a few frames
+    void Release(Vec2 point);
     void PressBack();
 
     // Ends this process as a kill would. A new one runs `restOfLine`, and then goes on with the script.

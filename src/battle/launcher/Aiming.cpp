@@ -64,6 +64,10 @@ void QvUnitPlayer::UpdateAim() {
     guideLine->UpdateAimDirection(fireDirection.x > 0 ? angle : -angle);
 }
 
+Vec3 QvUnitPlayer::AimDirection() const {
+    return guideLine->GetCurrentAimDirection();
+}
+
 void QvUnitPlayer::LockAim(bool isLock) {
     if (m_State == (isLock ? State::AIM : State::AIM_LOCK))
         SetNextState(isLock ? State::AIM_LOCK : State::AIM);

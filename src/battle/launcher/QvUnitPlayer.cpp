@@ -28,7 +28,8 @@ COMPONENT(QvUnitPlayer, FIELD(arrowMark), FIELD(retreatPoint), FIELD(guideLine),
           METHOD(EVENT_ENABLE_RT_SHADOW), ROUTINE(READY_STATE), ROUTINE(IDLE_STATE), ROUTINE(WAIT_STATE),
           ROUTINE(RETREAT_STATE), ROUTINE(STAGE_END_STATE), ROUTINE(BREAK_STATE),
           PROBE(fired, self.listUnitFired.size()), PROBE(arrived, self.arrivedCount),
-          PROBE(clones, self.listUnitClone.size()), PROBE(freed, self.listUnitField.size()))
+          PROBE(clones, self.listUnitClone.size()), PROBE(freed, self.listUnitField.size()),
+          PROBE(x, self.node->Position().x))
 
 namespace {
 

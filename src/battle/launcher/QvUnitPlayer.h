@@ -33,6 +33,8 @@ public:
     void LockAim(bool isLock);
     void CancelAim();
     void Attack();
+    Vec3 AimAnchor() const { return clickPositionWorld; } // the ground under the anchor of the present aim
+    Vec3 AimDirection() const;                            // the way a volley would fly now
 
     void StartGame() { RestartIn(State::IDLE); }
     // Ends the volley at once. Freed knights that are still on their way are granted.

@@ -52,7 +52,10 @@ const Lines lines{
      [](Session& session, Words&) { Player::GoToLobby(session); }},
     {"battle", "goes on to the player's next turn, and closes what is in front of the field",
      [](Session& session, Words&) { Player::GoToTurn(session); }},
-    {"aim DEGREES", "waits for the player's turn, and fires a volley at that angle; 0 is straight ahead", Aim},
+    {"aim DEGREES",
+     "waits for the player's turn, and fires a volley at that angle, 0 straight ahead; fails if the launcher aims "
+     "more than half a degree off",
+     Aim},
     {"fight PROBE VALUE [SECONDS]", "fires well-aimed volleys until the probe has that value", Fight},
     {"win", "fires, and closes what comes up, until the clear screen shows", Win},
     {"surrender", "fires no more, and closes what comes up, until the princess has fallen",

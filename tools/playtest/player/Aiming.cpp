@@ -11,8 +11,15 @@
 namespace kv::playtest::Player {
 namespace {
 
+// The launcher aims the way the finger lies from an anchor on the ground a little below the first touch. The finger
+// is put where the ground lies at the angle asked from that anchor, and put right while the guide shows another, as a
+// moving camera turns the ground under it.
 constexpr Vec3 kDragStart{0, 0, 6};
 constexpr float kDragLength = 8;
+constexpr int kLooksAtTheGuide = 4;
+constexpr float kSteadyDegrees = 0.05f;
+constexpr float kLargestMissDegrees = 0.5f;
+constexpr float kWidestHeading = 89;
 constexpr int kWidestAngle = 80;
 constexpr int kEveryBounce = 24;
 
@@ -20,6 +27,20 @@ constexpr int kEveryBounce = 24;
 constexpr int kDirectionsTried = 8;
 constexpr int kBouncesImagined = 4;
 constexpr float kHandErrorDegrees = 2;
+
+Vec2 OnScreen(Vec3 ground) {
+    return Vec2(Camera::Main()->WorldToScreen(ground));
+}
+
+// From straight ahead, positive to the right, as the guide line reads it.
+float DegreesOf(Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * kRadToDeg;
+}
+
+bool IsAiming(const QvUnitPlayer& launcher) {
+    return QvGameMaster::Static->aimStarted &&
+           (launcher.GetState() == QvUnitPlayer::State::AIM || launcher.GetState() == QvUnitPlayer::State::AIM_LOCK);
+}
 
 // The nearer a block is to the rampart, the more a hit on it is worth.
 float WorthOfHit(const QvUnitBlock& block) {
@@ -55,10 +76,28 @@ bool CanFire() {
 }
 
 void Fire(Session& session, float degrees) {
-    const auto onScreen = [](Vec3 ground) { return Vec2(Camera::Main()->WorldToScreen(ground)); };
-    const Vec2 end = onScreen(kDragStart + AngleAxis(degrees, kUp) * kForward * kDragLength);
-    // The finger rests at the end, since the launcher turns a frame after it.
-    session.Touch({onScreen(kDragStart), end, end, end});
+    QvGameMaster& director = *QvGameMaster::Static;
+    QvUnitPlayer& launcher = *director.playerScript;
+    Vec2 finger = OnScreen(kDragStart);
+    session.Press(finger);
+    const Vec3 anchor = launcher.AimAnchor();
+    float heading = degrees; // the way from the anchor that the finger lies on the ground
+    for (int look = 0; look < kLooksAtTheGuide && IsAiming(launcher); ++look) {
+        const Vec2 target = OnScreen(anchor + AngleAxis(heading, kUp) * kForward * kDragLength);
+        session.Drag(finger, target);
+        session.Frame(); // The launcher turns a frame after the finger.
+        finger = target;
+        const float miss = degrees - DegreesOf(launcher.AimDirection());
+        if (std::abs(miss) <= kSteadyDegrees)
+            break;
+        heading = std::clamp(heading + miss, -kWidestHeading, kWidestHeading);
+    }
+    // The game may have taken the press, or dropped the aim, as it may a player's: a popup came up, say.
+    const bool aiming = IsAiming(launcher);
+    session.Release(finger);
+    if (const float aimed = DegreesOf(launcher.AimDirection());
+        aiming && std::abs(aimed - degrees) > kLargestMissDegrees)
+        Fail("the launcher aimed at {:.2f} degrees where {:.2f} were asked", aimed, degrees);
 }
 
 float BestAngle() {
