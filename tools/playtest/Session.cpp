@@ -5,12 +5,6 @@
 #include "engine/text/Format.h"
 
 namespace kv::playtest {
-namespace {
-
-constexpr int kFramesPerDrag = 4;
-
-} // namespace
-
 Session::Session(const Options& options, Memory memory)
     : verbose(options.verbose), memory(std::move(memory)),
       outerSink(Log::Redirect([this](Log::Level level, std::string_view line) { Hear(level, line); })) {
@@ -78,9 +72,9 @@ void Session::Press(Vec2 point) {
     Frame();
 }
 
-void Session::Drag(Vec2 from, Vec2 to) {
-    for (int step = 1; step <= kFramesPerDrag; ++step) {
-        Input::FeedMove(Lerp(from, to, float(step) / kFramesPerDrag));
+void Session::Drag(Vec2 from, Vec2 to, int frames) {
+    for (int step = 1; step <= frames; ++step) {
+        Input::FeedMove(Lerp(from, to, float(step) / float(frames)));
         Frame();
     }
 }

@@ -16,6 +16,7 @@ namespace kv::playtest {
 class Session {
 public:
     static constexpr float kFrame = 1.0f / 60;
+    static constexpr int kFramesPerDrag = 4;
 
     struct Options {
         std::filesystem::path profile;
@@ -54,7 +55,7 @@ public:
     void Touch(const std::vector<Vec2>& points);
     // The same in steps, for a finger that watches what the game does while it is down.
     void Press(Vec2 point);
-    void Drag(Vec2 from, Vec2 to); // over a few frames
+    void Drag(Vec2 from, Vec2 to, int frames = kFramesPerDrag);
     void Release(Vec2 point);
     void PressBack();
 

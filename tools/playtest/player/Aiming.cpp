@@ -13,10 +13,10 @@ namespace {
 
 // The launcher aims the way the finger lies from an anchor on the ground a little below the first touch. The finger
 // is put where the ground lies at the angle asked from that anchor, and put right while the guide shows another, as a
-// moving camera turns the ground under it.
+// shaking camera moves the ground under it. It looks for less than the second of stillness that locks the aim.
 constexpr Vec3 kDragStart{0, 0, 6};
 constexpr float kDragLength = 8;
-constexpr int kLooksAtTheGuide = 4;
+constexpr int kLooksAtTheGuide = 16;
 constexpr float kSteadyDegrees = 0.05f;
 constexpr float kLargestMissDegrees = 0.5f;
 constexpr float kWidestHeading = 89;
@@ -84,11 +84,11 @@ void Fire(Session& session, float degrees) {
     float heading = degrees; // the way from the anchor that the finger lies on the ground
     for (int look = 0; look < kLooksAtTheGuide && IsAiming(launcher); ++look) {
         const Vec2 target = OnScreen(anchor + AngleAxis(heading, kUp) * kForward * kDragLength);
-        session.Drag(finger, target);
+        session.Drag(finger, target, look == 0 ? Session::kFramesPerDrag : 1);
         session.Frame(); // The launcher turns a frame after the finger.
         finger = target;
         const float miss = degrees - DegreesOf(launcher.AimDirection());
-        if (std::abs(miss) <= kSteadyDegrees)
+        if (std::abs(miss) <= (look < kLooksAtTheGuide / 2 ? kSteadyDegrees : kLargestMissDegrees / 2))
             break;
         heading = std::clamp(heading + miss, -kWidestHeading, kWidestHeading);
     }
