@@ -6,6 +6,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -34,27 +35,39 @@ Node Required(const Node& map, const char* key) {
 }
 
 template <class T>
+T As(const Node& node) {
+    try {
+        return node.as<T>();
+    } catch (const YAML::BadConversion&) {
+        const std::string expected = std::is_same_v<T, bool>   ? "true or false"
+                                     : std::is_arithmetic_v<T> ? "a number"
+                                                               : "a text";
+        Fail(node, "expected " + expected + (node.IsScalar() ? ", not '" + node.Scalar() + "'" : ""));
+    }
+}
+
+template <class T>
 T Optional(const Node& map, const char* key, const T& fallback = {}) {
-    return map[key] ? map[key].as<T>() : fallback;
+    return map[key] ? As<T>(map[key]) : fallback;
 }
 
 template <class T>
 T Choose(const Node& node, const std::map<std::string, T>& choices) {
-    const auto found = choices.find(node.as<std::string>());
+    const auto found = choices.find(As<std::string>(node));
     if (found == choices.end())
         Fail(node, "unknown value '" + node.Scalar() + "'");
     return found->second;
 }
 
 int32_t ReadCount(const Node& node) {
-    const auto count = node.as<int32_t>();
+    const auto count = As<int32_t>(node);
     if (count < 1)
         Fail(node, "expected a number above 0");
     return count;
 }
 
 int64_t ReadDate(const Node& node) {
-    const std::optional<int64_t> instant = ParseServiceDate(node.as<std::string>());
+    const std::optional<int64_t> instant = ParseServiceDate(As<std::string>(node));
     if (!instant)
         Fail(node, "expected a date like 2026-03-01 12:00:00");
     return *instant;
@@ -81,7 +94,7 @@ void ReadMessage(const Node& node, Board::Message& message) {
     if (!node)
         return;
     AllowKeys(node, {"en", "jp", "ko"});
-    const auto english = Required(node, "en").as<std::string>();
+    const auto english = As<std::string>(Required(node, "en"));
     message = {english, Optional(node, "jp", english), Optional(node, "ko", english)};
 }
 
@@ -129,7 +142,7 @@ EventWindow ReadEvent(const Node& node) {
 
 DisplayOverride ReadDisplayOverride(const Node& node) {
     AllowKeys(node, {"id", "display", "new", "start"});
-    return {Required(node, "id").as<int32_t>(), Required(node, "display").as<int32_t>(), Optional<bool>(node, "new"),
+    return {As<int32_t>(Required(node, "id")), As<int32_t>(Required(node, "display")), Optional<bool>(node, "new"),
             ReadDate(Required(node, "start"))};
 }
 
@@ -137,8 +150,8 @@ Promotion ReadPromotion(const Node& node) {
     AllowKeys(node, {"os_type", "country", "image_url", "link_url", "start", "end"});
     return {Optional<int32_t>(node, "os_type"),
             Optional<std::string>(node, "country", "ALL"),
-            Required(node, "image_url").as<std::string>(),
-            Required(node, "link_url").as<std::string>(),
+            As<std::string>(Required(node, "image_url")),
+            As<std::string>(Required(node, "link_url")),
             ReadDate(Required(node, "start")),
             ReadDate(Required(node, "end"))};
 }
@@ -170,7 +183,7 @@ Mail ReadMail(const Node& node) {
 StockFriend ReadStockFriend(const Node& node) {
     AllowKeys(node, {"name", "social_id", "hero", "gun", "level"});
     const bool hasGun = node["gun"].IsDefined();
-    return {Required(node, "name").as<std::string>(),
+    return {As<std::string>(Required(node, "name")),
             Optional<std::string>(node, "social_id"),
             {.kind = hasGun ? Kind::Gun : Kind::Hero,
              .id = ReadCount(Required(node, hasGun ? "gun" : "hero")),
@@ -187,13 +200,22 @@ void Apply(const Node& root, Config& config) {
          [&](const Node& node) { ReadList(node, config.attendanceRewards, ReadAttendanceReward); }},
         {"welcome_mail", [&](const Node& node) { ReadList(node, config.welcomeMail, ReadMail); }},
         {"mission_goals", [&](const Node& node) { ReadList(node, config.missionGoals, ReadCount); }},
-        {"borrows_per_day", [&](const Node& node) { config.borrowsPerDay = node.as<int32_t>(); }},
+        {"borrows_per_day", [&](const Node& node) { config.borrowsPerDay = As<int32_t>(node); }},
         {"stock_friends", [&](const Node& node) { ReadList(node, config.stockFriends, ReadStockFriend); }},
     };
     if (!root.IsMap() && !root.IsNull())
         Fail(root, "expected keys and values");
-    for (const auto& entry : root)
-        Choose(entry.first, sections)(entry.second);
+    for (const auto& entry : root) {
+        const std::string name = As<std::string>(entry.first);
+        const auto section = sections.find(name);
+        if (section == sections.end())
+            Fail(entry.first, "unknown section '" + name + "'");
+        try {
+            section->second(entry.second);
+        } catch (const YAML::Exception& error) {
+            throw YAML::Exception(error.mark, name + ": " + error.msg);
+        }
+    }
 }
 
 } // namespace
@@ -207,13 +229,22 @@ Config Config::Default() {
 Config Config::Load(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file))
         throw std::runtime_error(file.string() + ": no such file");
+    std::ifstream stream(file);
     Config config = Default();
-    try {
-        Apply(YAML::LoadFile(file), config);
-    } catch (const YAML::Exception& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
-    }
+    config.Replace(std::string(std::istreambuf_iterator<char>(stream), {}), file.string());
     return config;
+}
+
+void Config::Replace(const std::string& text, const std::string& source) {
+    Config edited = *this;
+    try {
+        Apply(YAML::Load(text), edited);
+    } catch (const YAML::Exception& error) {
+        if (source.empty())
+            throw std::runtime_error(error.msg);
+        throw std::runtime_error(fmt::format("{}:{}: {}", source, error.mark.line + 1, error.msg));
+    }
+    *this = std::move(edited);
 }
 
 } // namespace kv::backend

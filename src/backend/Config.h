@@ -73,6 +73,11 @@ struct Config {
     // Each top-level key of the file replaces that of the default. Throws an error that names the file and line.
     static Config Load(const std::filesystem::path& file);
 
+    // Each top-level key of `text`, in the form of the file, replaces that section here; when one is wrong, nothing
+    // changes. Throws an error that names the section and what is wrong in it, after `source` and the line when
+    // `source` is given.
+    void Replace(const std::string& text, const std::string& source = {});
+
     Board board;
     std::vector<EventWindow> events;
     std::vector<DisplayOverride> displayOverrides;

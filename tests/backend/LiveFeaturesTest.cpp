@@ -124,8 +124,48 @@ TEST_F(LiveFeatures, AConfigFileSchedulesWeeklyEventsInTheServiceZone) {
     EXPECT_EQ(Get("/admin/attend")["attends"].size(), 6);
 
     std::ofstream(file) << "borrows_per_day: 2\nevents:\n  - {kind: PARTY, every: sunday, hours: 1}\n";
-    EXPECT_THAT([&] { Config::Load(file); },
-                testing::ThrowsMessage<std::runtime_error>(testing::EndsWith("server.yaml:3: unknown value 'PARTY'")));
+    EXPECT_THAT([&] { Config::Load(file); }, testing::ThrowsMessage<std::runtime_error>(
+                                                 testing::EndsWith("server.yaml:3: events: unknown value 'PARTY'")));
+}
+
+TEST(Config, ReplacesTheSectionsItIsGivenAndKeepsTheRest) {
+    Config config = Config::Default();
+    config.Replace("events: [{kind: GOLD_DOUBLE, start: \"2026-03-01 18:00:00\", hours: 6}]\n"
+                   "welcome_mail: [{title: 44901, gift: gems, amount: 7, days: 3}]");
+    ASSERT_EQ(config.events.size(), 1);
+    EXPECT_EQ(config.events[0].type, 4);
+    EXPECT_EQ(config.events[0].start, *ParseServiceDate("2026-03-01 18:00:00"));
+    EXPECT_EQ(config.events[0].seconds, 6 * kHour);
+    ASSERT_EQ(config.welcomeMail.size(), 1);
+    EXPECT_EQ(config.welcomeMail[0].gift.quantity, 7);
+    EXPECT_EQ(config.stockFriends.size(), Config::Default().stockFriends.size());
+    EXPECT_EQ(config.missionGoals, Config::Default().missionGoals);
+}
+
+TEST(Config, AWrongSectionIsNamedWithWhatIsWrongAndChangesNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"party: 3", "unknown section 'party'"},
+        {"events: [{kind: GOLD_DUBLE, start: \"2026-03-01 18:00:00\", hours: 6}]",
+         "events: unknown value 'GOLD_DUBLE'"},
+        {"events: [{kind: GOLD_DOUBLE, start: tomorrow, hours: 6}]",
+         "events: expected a date like 2026-03-01 12:00:00"},
+        {"events: [{kind: GOLD_DOUBLE, start: \"2026-03-01 18:00:00\"}]", "events: 'hours' is missing"},
+        {"welcome_mail: [{title: 44901, gift: gold, amount: lots, days: 3}]",
+         "welcome_mail: expected a number, not 'lots'"},
+        {"mission_goals: [5, 1]", "mission_goals: expected a list of 3"},
+        {"borrows_per_day: [3]", "borrows_per_day: expected a number"},
+        {"stock_friends: {name: Pip}", "stock_friends: expected a list"},
+    };
+    for (const auto& [text, message] : cases) {
+        Config config = Config::Default();
+        EXPECT_THAT([&] { config.Replace(std::string("borrows_per_day: 9\n") + text); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(message)))
+            << text;
+        EXPECT_EQ(config.borrowsPerDay, Config::Default().borrowsPerDay) << text;
+    }
+    Config config = Config::Default();
+    EXPECT_THAT([&] { config.Replace("events: [\n  {kind: GOLD_DOUBLE", "staged.yaml"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("staged.yaml:2: ")));
 }
 
 } // namespace

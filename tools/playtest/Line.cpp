@@ -16,16 +16,30 @@ std::map<std::string, Line>& Known() {
 
 } // namespace
 
-Words::Words(std::string_view line) {
-    std::istringstream stream{std::string(line)};
-    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);)
-        words.push_back(word);
+Words::Words(std::string_view line) : line(line) {
+    std::istringstream stream{this->line};
+    while ((stream >> std::ws).peek() != '#') {
+        const std::streamoff start = stream.tellg();
+        std::string word;
+        if (!(stream >> std::quoted(word)))
+            break;
+        words.push_back(std::move(word));
+        starts.push_back(size_t(start));
+    }
 }
 
 std::string Words::Text() {
     if (IsEmpty())
         Fail("the line is too short; see --help");
     return words[next++];
+}
+
+std::string Words::Rest() {
+    if (IsEmpty())
+        Fail("the line is too short; see --help");
+    const size_t start = starts[next];
+    next = words.size();
+    return line.substr(start);
 }
 
 int Words::Integer() {

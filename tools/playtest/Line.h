@@ -26,12 +26,15 @@ public:
     bool IsEmpty() const { return next == words.size(); }
 
     std::string Text();
+    std::string Rest(); // the rest of the line as it is written, quotes and all; takes every word that is left
     int Integer();
     float Number();
     float Number(float fallback) { return IsEmpty() ? fallback : Number(); }
 
 private:
+    std::string line;
     std::vector<std::string> words;
+    std::vector<size_t> starts; // where each word begins in the line
     size_t next = 0;
 };
 

@@ -23,8 +23,9 @@ struct Handover {
     std::string restOfLine;
     int64_t calendarTicks = 0;
     Session::Memory memory;
+    std::vector<std::string> live;
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Handover, line, restOfLine, calendarTicks, memory)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Handover, line, restOfLine, calendarTicks, memory, live)
 };
 
 // Ends the process as a kill would: nothing is saved, flushed or destroyed.
@@ -38,7 +39,8 @@ void PlayLine(Session& session, const std::string& line, size_t index, const fs:
     try {
         session.Run(line);
     } catch (const Session::Relaunching& relaunch) {
-        Die({index + 1, relaunch.restOfLine, Calendar::UtcNow().Ticks(), session.Remembered()}, handoverFile);
+        Die({index + 1, relaunch.restOfLine, Calendar::UtcNow().Ticks(), session.Remembered(), session.Staged()},
+            handoverFile);
     }
 }
 
@@ -46,7 +48,7 @@ int PlayLaunch(const Script& script, Session::Options options, const Handover& s
     size_t number = start.line;
     try {
         options.simulation.now = DateTime::FromTicks(start.calendarTicks);
-        Session session(options, start.memory);
+        Session session(options, start.memory, start.live);
         PlayLine(session, start.restOfLine, number - 1, handoverFile);
         while (number < script.lines.size()) {
             const size_t index = number++;

@@ -1,14 +1,18 @@
 #include "playtest/Session.h"
 
+#include "backend/LocalServer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Format.h"
 
 namespace kv::playtest {
-Session::Session(const Options& options, Memory memory)
+
+Session::Session(const Options& options, Memory memory, const std::vector<std::string>& staged)
     : verbose(options.verbose), memory(std::move(memory)),
       outerSink(Log::Redirect([this](Log::Level level, std::string_view line) { Hear(level, line); })) {
     application.emplace(Application::Options{options.profile, options.settings, options.simulation});
+    for (const std::string& text : staged)
+        StageLive(text);
 }
 
 Session::~Session() {
@@ -107,6 +111,13 @@ Renderer& Session::GetRenderer() {
 void Session::SaveShot(const std::filesystem::path& file) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     GetRenderer().Capture().SavePng(file);
+}
+
+void Session::StageLive(const std::string& text, const std::string& source) {
+    if (!application->Server())
+        Fail("the settings name a server elsewhere");
+    application->Server()->GetService().EditConfig([&](backend::Config& config) { config.Replace(text, source); });
+    live.push_back(text);
 }
 
 std::string Session::Recall(const std::string& word) const {

@@ -37,7 +37,9 @@ public:
         Quit() : std::runtime_error("the game quit") {}
     };
 
-    explicit Session(const Options& options, Memory memory = {});
+    // `staged` is what `StageLive` was given in the earlier launches of the run, in order; it is staged again before
+    // the first frame.
+    explicit Session(const Options& options, Memory memory = {}, const std::vector<std::string>& staged = {});
     ~Session();
 
     // Runs one line of script.
@@ -74,6 +76,11 @@ public:
     std::string Recall(const std::string& word) const; // "$gold-300" as a number; any other word as it is
     const Memory& Remembered() const { return memory; }
 
+    // Replaces sections of the local server's settings with `text`, in the form of its config file, for the rest of
+    // the run. A wrong section fails the line and changes nothing; `source` names the file in that message.
+    void StageLive(const std::string& text, const std::string& source = {});
+    const std::vector<std::string>& Staged() const { return live; }
+
 private:
     void Hear(Log::Level level, std::string_view line);
     void FailOnErrors();
@@ -81,6 +88,7 @@ private:
     std::chrono::steady_clock::time_point launchedAt = std::chrono::steady_clock::now();
     bool verbose;
     Memory memory;
+    std::vector<std::string> live;
     std::vector<std::string> errors;
     Log::Sink outerSink;
     std::optional<Application> application;
