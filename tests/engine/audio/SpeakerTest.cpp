@@ -88,6 +88,7 @@ TEST_F(SpeakerTest, APausedVoiceStaysPausedThroughTheBackground) {
 
 TEST_F(SpeakerTest, TheMixerCanPauseAsSoonAsTheSpeakerIsOpen) {
     const Speaker speaker(1);
+    // A voice could not be played and paused so soon, since its clip takes longer to decode.
     std::vector<float> second(44100 * 2);
     Mix_Chunk chunk{.abuf = reinterpret_cast<Uint8*>(second.data()), .alen = Uint32(second.size() * sizeof(float))};
     Mix_PlayChannel(0, &chunk, 0);
