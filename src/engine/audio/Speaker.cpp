@@ -46,6 +46,10 @@ struct Channel {
     const Voice* voice = nullptr;
     Samples repitched;
     Mix_Chunk chunk{};
+    int loops = 0;
+    std::string file;
+    // Set up, but not yet given to the mixer: a voice that begins held or paused waits until it may be heard.
+    bool waiting = false;
 };
 
 struct Device {
@@ -60,10 +64,12 @@ struct Device {
 
     void PlayMusic(const AudioClip& clip, const Voice::Options& options) {
         music.reset(Mix_LoadMUS(Resources::Locate(clip.File()).value_or("").c_str()));
-        Mix_VolumeMusic(Loudness(options));
-        if (!music || Mix_PlayMusic(music.get(), options.loop ? -1 : 0) < 0)
+        if (!music) {
             Log::Warning("Cannot play {}", clip.File());
-        ApplyPause(kMusicChannel);
+            return;
+        }
+        Mix_VolumeMusic(Loudness(options));
+        SetUp(kMusicChannel, clip, options);
     }
 
     void Play(int index, const AudioClip& clip, const Voice::Options& options) {
@@ -77,20 +83,41 @@ struct Device {
         channel.chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<float*>(samples->data())),
                          .alen = Uint32(samples->size() * sizeof(float)),
                          .volume = Uint8(Loudness(options))};
-        if (Mix_PlayChannel(index, &channel.chunk, options.loop ? -1 : 0) < 0)
-            Log::Warning("Cannot play {}", clip.File());
+        SetUp(index, clip, options);
+    }
+
+    // Starting a channel and then pausing it would leave the mixer to play it in between, for as long as its
+    // starter is kept from going on: long enough, on a busy machine, for a short clip to end before its pause.
+    void ApplyPause(int index) {
+        Channel& channel = channels[index];
+        if (!channel.voice)
+            return;
+        const bool paused = held || channel.voice->IsPaused();
+        if (channel.waiting) {
+            if (!paused)
+                Start(index);
+        } else if (index == kMusicChannel) {
+            (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+        } else {
+            (paused ? Mix_Pause : Mix_Resume)(index);
+        }
+    }
+
+    void SetUp(int index, const AudioClip& clip, const Voice::Options& options) {
+        Channel& channel = channels[index];
+        channel.loops = options.loop ? -1 : 0;
+        channel.file = clip.File();
+        channel.waiting = true;
         ApplyPause(index);
     }
 
-    void ApplyPause(int index) const {
-        const Voice* voice = channels[index].voice;
-        if (!voice)
-            return;
-        const bool paused = held || voice->IsPaused();
-        if (index == kMusicChannel)
-            (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
-        else
-            (paused ? Mix_Pause : Mix_Resume)(index);
+    void Start(int index) {
+        Channel& channel = channels[index];
+        channel.waiting = false;
+        const int started = index == kMusicChannel ? Mix_PlayMusic(music.get(), channel.loops)
+                                                   : Mix_PlayChannel(index, &channel.chunk, channel.loops);
+        if (started < 0)
+            Log::Warning("Cannot play {}", channel.file);
     }
 
     float volume = 1;
@@ -117,6 +144,10 @@ Speaker::Speaker(float volume) {
     }
     // Left alone, the mixer sets a codec up at its first use, which would be on several decoding threads at once.
     Mix_Init(MIX_INIT_OGG);
+    // The mixer marks a paused channel with the clock's reading, and a mark of 0 with none: a pause made within the
+    // clock's first millisecond, which starts with the device, would not hold.
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
     device.emplace().volume = volume;
     Mix_AllocateChannels(kChannels);
     Mix_SetPostMix(LimitMix, &device->limiter);
@@ -149,7 +180,7 @@ Voice::Voice(const AudioClip& clip, const Options& options) : loop(options.loop)
         return;
     if (clip.IsMusic()) {
         channel = kMusicChannel;
-        device->channels[channel].voice = this;
+        device->channels[channel] = {.voice = this};
         device->PlayMusic(clip, options);
         return;
     }
@@ -180,7 +211,8 @@ void Voice::SetPaused(bool value) {
 }
 
 bool Voice::IsOver() const {
-    return !loop && !(HasChannel() && (channel == kMusicChannel ? Mix_PlayingMusic() : Mix_Playing(channel)));
+    return !loop && !(HasChannel() && (device->channels[channel].waiting ||
+                                       (channel == kMusicChannel ? Mix_PlayingMusic() : Mix_Playing(channel))));
 }
 
 bool Voice::HasChannel() const {
