@@ -92,6 +92,33 @@ TEST_F(DirectorInBattle, AWaveThatEndsUnderAHeldAimStillShowsItsClearScreen) {
     EXPECT_TRUE(RunUntil([this] { return director->clearRoot->IsActive(); }, 2));
 }
 
+// Where its letters begin and where its box ends, on the screen: a pulse scales both.
+float LeftOfWord(Text& text) {
+    const TextLayout& layout = text.Fitted();
+    const float pen = layout.glyphs.empty() ? 0 : layout.glyphs.front().pen.x;
+    return text.node->ToWorld(Vec3(Rect::AreaOf(*text.node).min.x + pen, 0, 0)).x;
+}
+
+float RightOf(const Node& node) {
+    return node.ToWorld(Vec3(Rect::AreaOf(node).max.x, 0, 0)).x;
+}
+
+TEST_F(DirectorInBattle, TheLevelUpHealthRowPulsesItsFigureAndKeepsItsWordClearOfTheHeart) {
+    director->EVENT_ADD_EXP(int(QvData::Static->GetLevel().GetExp(1)), kZero, false);
+    Text& word = *director->textLevelupDesc4;
+    const Ref<Node> figure = director->textLevelupHealth->node;
+    const Ref<Node> heart = word.node->Parent()->Find("icon");
+    float narrowestGap = std::numeric_limits<float>::max();
+    float largestFigure = 1;
+    ASSERT_TRUE(RunUntil([&] {
+        narrowestGap = std::min(narrowestGap, LeftOfWord(word) - RightOf(*heart));
+        largestFigure = std::max(largestFigure, figure->LocalScale().x);
+        return !director->levelupRoot->IsActive();
+    }));
+    EXPECT_GT(narrowestGap, 0);
+    EXPECT_GT(largestFigure, 1.3f);
+}
+
 TEST_F(DirectorInBattle, OneGainRaisesOneLevelAndTheLastLevelKeepsItsThreshold) {
     const QvCSVParserLevel& levels = QvData::Static->GetLevel();
     director->EVENT_ADD_EXP(int(levels.GetExp(1)) - 1, kZero, false);

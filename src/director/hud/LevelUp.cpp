@@ -29,6 +29,7 @@ constexpr float kBeat = 0.5f;
 constexpr float kReadingSeconds = 5;
 constexpr float kSecondsPerUnlock = 1;
 constexpr float kPulse = 1.35f;
+constexpr float kHealthPulse = 1.5f;
 constexpr float kHudPulse = 3.5f;
 
 // One spell's line of the popup.
@@ -157,8 +158,9 @@ Routine QvGameMaster::CoroutineLevelup() {
         TweenScaleLevelupArrow(row.arrow);
         co_await RealSeconds(kBeat);
     }
-    PlayEffectTextScaleByTween(kOne, textLevelupDesc4, kPulse);
-    CountUp(textLevelupHealth, QvData::Static->GetLevel().GetHP(level), 1.5f);
+    // Only the figure pulses: its word starts at the left of a wide box, and grown about the box's middle it would
+    // reach over the heart.
+    CountUp(textLevelupHealth, QvData::Static->GetLevel().GetHP(level), kHealthPulse);
     co_await RealSeconds(kBeat + kReadingSeconds);
 
     ClosePopup(*this);

@@ -75,14 +75,16 @@ bool AttendanceMgr::IsTrackUsable() const {
            events.AttendanceDay < TotalDay;
 }
 
+// A claim made since the login shows today as taken, yet the popup asks again, as the login's status says.
 void AttendanceMgr::DrawSlots() {
     using enum eATTENDANCE_REWARD_STATUS;
+    const EventMgr& events = *EventMgr::Instance();
     for (int32_t slot = 0; slot < TotalDay; ++slot) {
-        const AttendanceRewardInfo& info = *EventMgr::Instance()->GetAttendanceRewardInfo(slot + 1);
-        const bool taken = slot < CurAttendDay || (slot == CurAttendDay && RewardedToday);
+        const AttendanceRewardInfo& info = *events.GetAttendanceRewardInfo(slot + 1);
+        const bool taken = slot < CurAttendDay || (slot == CurAttendDay && events.IsTodayTaken());
         m_arrRewardSlot[size_t(slot)]->Refresh(taken ? RECEIVED : NORMAL, info.m_eRewardType, info.m_iAmount,
                                                info.m_iSubID);
-        if (slot == CurAttendDay && !taken) {
+        if (slot == CurAttendDay && !RewardedToday) {
             m_eRewardTypeToday = info.m_eRewardType;
             m_iAmountToday = info.m_iAmount;
             m_iSubIDToday = info.m_iSubID;
@@ -98,7 +100,9 @@ void AttendanceMgr::AllowClosing() {
 void AttendanceMgr::EVENT_NET_RECEIVE_ATTENDANCE_DAILY_REWARD(bool success) {
     m_bNetReceived = true;
     m_bNetReceiveSuccess = success;
-    if (!success)
+    if (success)
+        EventMgr::Instance()->NoteTodayClaimed();
+    else
         AllowClosing();
 }
 

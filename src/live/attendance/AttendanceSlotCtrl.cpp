@@ -3,6 +3,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxUtil.h"
+#include "live/events/EventMgr.h"
 #include "live/rewards/Goods.h"
 
 namespace kv {
@@ -28,7 +29,7 @@ void AttendanceSlotCtrl::Refresh(eATTENDANCE_REWARD_STATUS status, eREWARD_TYPE 
     m_imgRewardIcon_UpgradeCoupon_CannonBall[face]->node->SetActive(kind == UPGRADE_COUPON_CANNONBALL);
     m_imgRewardIcon_UpgradeCoupon_Hero[face]->node->SetActive(kind == UPGRADE_COUPON_HERO);
     if (kind == BULLET)
-        m_imgRewardIcon_Knight[face]->sprite = Goods::IconOfKnight(Goods::StrongestKnight());
+        m_imgRewardIcon_Knight[face]->sprite = Goods::IconOfKnight(EventMgr::Instance()->PicturedKnight());
     if (kind == UPGRADE_COUPON_CANNONBALL || kind == UPGRADE_COUPON_HERO) {
         m_objRewardLevel[face]->Show();
         m_textRewardLevel[face]->SetText(Goods::CouponLevel(subId));

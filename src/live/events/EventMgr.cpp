@@ -8,6 +8,7 @@
 #include "framework/JxEventListener.h"
 #include "framework/JxUtil.h"
 #include "framework/QvApplication.h"
+#include "live/rewards/Goods.h"
 #include "platform/QvNetManager.h"
 #include "platform/services/QvPlatformPlugin.h"
 
@@ -230,6 +231,8 @@ bool EventMgr::IsUseAttendanceSystem() const {
 void EventMgr::SetAttendanceStatus(int32_t dayIndex, int32_t rewarded) {
     AttendanceDay = dayIndex;
     RewardedToday = rewarded == 1;
+    claimedToday = false;
+    picturedKnight = 0;
 }
 
 void EventMgr::SetAttendRewardList(const QwSocket::AdminAttendResponse& response) {
@@ -252,6 +255,20 @@ bool EventMgr::HaveAttendReward() const {
 const AttendanceRewardInfo* EventMgr::GetAttendanceRewardInfo(int32_t day) const {
     const auto found = dicAttendanceReward.find(day);
     return found == dicAttendanceReward.end() ? nullptr : &found->second;
+}
+
+void EventMgr::NoteTodayClaimed() {
+    claimedToday = true;
+}
+
+bool EventMgr::IsTodayTaken() const {
+    return RewardedToday || claimedToday;
+}
+
+int32_t EventMgr::PicturedKnight() {
+    if (picturedKnight == 0)
+        picturedKnight = Goods::StrongestKnight();
+    return picturedKnight;
 }
 
 } // namespace kv

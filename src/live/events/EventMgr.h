@@ -89,6 +89,14 @@ public:
     bool HaveAttendReward() const;
     const AttendanceRewardInfo* GetAttendanceRewardInfo(int32_t day) const;
 
+    // What the track shows. Today is taken once the login said so or a claim has succeeded since; what the popup
+    // asks the server still follows the login alone.
+    void NoteTodayClaimed();
+    bool IsTodayTaken() const;
+    // The knight on the track's knight days: the strongest that the princess level allowed when the track was first
+    // drawn after the login, so that a level gained meanwhile changes no picture.
+    int32_t PicturedKnight();
+
     int32_t HeroSaleRate = 20; // percent
     std::map<eEVENT, Event_Info> dicEventInfo;
 
@@ -104,6 +112,8 @@ private:
 
     std::map<eEVENT, std::vector<EventContainer>> m_dicEventContainer;
     std::vector<eEVENT> m_listOpenEvent;
+    bool claimedToday = false;
+    int32_t picturedKnight = 0; // none chosen yet
 };
 
 } // namespace kv

@@ -47,6 +47,7 @@ SystemLanguage LanguageOf(int entry) {
 void SwitchLanguage(SystemLanguage language) {
     QvData::Static->languageSelected = language;
     Preferences::SetInt(kLanguageKey, int(language));
+    Preferences::Flush(); // The player has just asked for it, and a kill must not bring back the old one.
     QvSceneManager::Static->Load();
 }
 
