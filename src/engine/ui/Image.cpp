@@ -2,12 +2,18 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/ClassTable.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Rect.h"
 
 namespace kv {
 
 COMPONENT(Graphic, FIELD(color), FIELD(blocks))
+
+void Graphic::OnDisable() {
+    if (blocks)
+        Engine::Get<Interface>().Vanish(*this);
+}
 COMPONENT(Image, FIELD(sprite), FIELD(fillAmount), FIELD(keepAspect), FIELD(maxSize),
           PROBE(spriteName, self.sprite.Name()))
 COMPONENT(RawImage, FIELD(keepAspect))

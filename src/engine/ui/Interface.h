@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/DrawSource.h"
+#include "engine/ui/Area.h"
 #include "engine/ui/Canvas.h"
 
 #include <deque>
@@ -18,6 +19,12 @@ public:
     void Enlist(Canvas& canvas);
     void Dismiss(Canvas& canvas);
     void Linger(FadeOnHide& hidden);
+    // A widget that took presses is going away. A press that comes down on its spot before the end of the next frame
+    // was meant for it, and reaches nothing.
+    void Vanish(Component& widget, Vec2 reach = Vec2(0));
+
+    // See Pointer::IsFingerOnField.
+    bool IsFingerOnField() const;
 
     // In the order in which they were shown.
     std::vector<Canvas*> Roots(Canvas::Space space) const;
@@ -33,8 +40,18 @@ private:
         double until = 0;
     };
 
+    struct Vanished {
+        Ref<Component> widget;
+        Mat4 transform{1}; // to the screen
+        Area area;
+        int order = 0; // of its canvas
+
+        bool Covers(Vec2 point) const;
+    };
+
     void PaintScreen();
-    void Press();
+    void Press(const std::vector<Vanished>& gone);
+    static bool IsMeantForGone(const std::vector<Vanished>& gone, Vec2 point);
     void Hold();
     void Release();
     void LetGoOfControl();
@@ -42,6 +59,7 @@ private:
     std::vector<Canvas*> canvases;
     std::vector<Canvas*> cameraCanvases;
     std::vector<Lingering> lingering;
+    std::vector<Vanished> vanished; // since the last frame's presses were handed out
     DrawList screenList;
     std::deque<DrawList> worldLists;
 
@@ -49,6 +67,7 @@ private:
     Ref<ScrollView> scrolled;
     Vec2 pressPoint{0};
     bool dragging = false;
+    bool fingerOnField = false;
     int packedScene = 0; // whose pictures the atlas holds
 };
 
