@@ -104,7 +104,8 @@ void Interface::OnPause(bool) {
 void Interface::Press(const std::vector<Vanished>& gone) {
     pressPoint = Input::Position();
     dragging = false;
-    const bool meantForGone = IsMeantForGone(gone, pressPoint);
+    const bool meantForGone =
+        !gone.empty() && IsAnyUnder(gone, pressPoint, WidgetTree::OfScreen(WidgetTree::Purpose::Pointing));
     fingerOnField = !meantForGone && !Pointer::NodeAt(pressPoint);
     scrolled = meantForGone ? nullptr : ScrollViewAt(pressPoint);
     pressed = meantForGone || (scrolled && scrolled->IsGliding()) ? nullptr : Pointer::PressableAt(pressPoint);
@@ -114,14 +115,15 @@ void Interface::Press(const std::vector<Vanished>& gone) {
         scrolled->Grab();
 }
 
+bool Interface::IsMeantForGone(Vec2 point, const WidgetTree& now) const {
+    return IsAnyUnder(vanished, point, now);
+}
+
 // What went away beneath a canvas that still stands there was not what the finger was aimed at.
-bool Interface::IsMeantForGone(const std::vector<Vanished>& gone, Vec2 point) {
-    if (gone.empty())
-        return false;
-    const WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Pointing);
-    const WidgetTree::Widget* now = tree.TopmostAt(point);
+bool Interface::IsAnyUnder(const std::vector<Vanished>& gone, Vec2 point, const WidgetTree& now) {
+    const WidgetTree::Widget* top = now.TopmostAt(point);
     return std::ranges::any_of(
-        gone, [&](const Vanished& widget) { return widget.Covers(point) && (!now || now->order <= widget.order); });
+        gone, [&](const Vanished& widget) { return widget.Covers(point) && (!top || top->order <= widget.order); });
 }
 
 void Interface::Hold() {

@@ -11,6 +11,7 @@ namespace kv {
 
 class Control;
 class ScrollView;
+class WidgetTree;
 
 // Draws the live canvases and hands them the finger. It looks at their widgets only when a frame is drawn or the
 // finger or the wheel does something.
@@ -23,6 +24,8 @@ public:
     // was meant for it, and reaches nothing.
     void Vanish(Component& widget, Vec2 reach = Vec2(0));
 
+    // Whether a press that came down there now would be kept for a widget that has just gone. `now` is of pointing.
+    bool IsMeantForGone(Vec2 point, const WidgetTree& now) const;
     // See Pointer::IsFingerOnField.
     bool IsFingerOnField() const;
 
@@ -51,7 +54,7 @@ private:
 
     void PaintScreen();
     void Press(const std::vector<Vanished>& gone);
-    static bool IsMeantForGone(const std::vector<Vanished>& gone, Vec2 point);
+    static bool IsAnyUnder(const std::vector<Vanished>& gone, Vec2 point, const WidgetTree& now);
     void Hold();
     void Release();
     void LetGoOfControl();

@@ -25,6 +25,7 @@ Target Describe(const WidgetTree& tree, const WidgetTree::Widget& widget) {
             break;
         }
     }
+    target.meantForGone = Engine::Get<Interface>().IsMeantForGone(target.point, tree);
     return target;
 }
 

@@ -27,8 +27,9 @@ struct Target {
     bool enabled = false;
     bool inView = false; // false when it is scrolled away (see ScrollView::Reveal) or off the screen
     Ref<Node> coveredBy;
+    bool meantForGone = false; // a press there now would be kept for a widget that has just gone from that spot
 
-    bool CanBePressed() const { return enabled && inView && !coveredBy; }
+    bool CanBePressed() const { return enabled && inView && !coveredBy && !meantForGone; }
 };
 
 // Every control that is shown, from the bottom up.
