@@ -9,14 +9,14 @@
 namespace kv {
 
 COMPONENT(Graphic, FIELD(color), FIELD(blocks))
+COMPONENT(Image, FIELD(sprite), FIELD(fillAmount), FIELD(keepAspect), FIELD(maxSize),
+          PROBE(spriteName, self.sprite.Name()))
+COMPONENT(RawImage, FIELD(keepAspect))
 
 void Graphic::OnDisable() {
     if (blocks)
         Engine::Get<Interface>().Vanish(*this);
 }
-COMPONENT(Image, FIELD(sprite), FIELD(fillAmount), FIELD(keepAspect), FIELD(maxSize),
-          PROBE(spriteName, self.sprite.Name()))
-COMPONENT(RawImage, FIELD(keepAspect))
 
 namespace {
 

@@ -96,9 +96,10 @@ void Interface::HandleInput() {
         Release();
 }
 
-// A touch that the background interrupts is no click.
+// A touch that the background, or a phone's sheet, interrupts is no click and none of the field's.
 void Interface::OnPause(bool) {
     LetGoOfControl();
+    fingerOnField = false;
 }
 
 void Interface::Press(const std::vector<Vanished>& gone) {

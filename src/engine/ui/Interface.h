@@ -20,7 +20,7 @@ public:
     void Enlist(Canvas& canvas);
     void Dismiss(Canvas& canvas);
     void Linger(FadeOnHide& hidden);
-    // A widget that took presses is going away. A press that comes down on its spot before the end of the next frame
+    // A widget that took presses is going away. Until the next frame's presses have been handed out, one on its spot
     // was meant for it, and reaches nothing.
     void Vanish(Component& widget, Vec2 reach = Vec2(0));
 

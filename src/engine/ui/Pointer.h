@@ -14,7 +14,7 @@ inline bool IsOverInterface(Vec2 point) {
 
 // Whether the finger that is down, or lifted in this frame, is for the field and the world, not the interface. A press
 // that came down on a widget stays the widget's until it lifts, even if the widget goes away meanwhile; so does one
-// that came down where a widget had just gone away, since the finger was aimed at it.
+// that came down where a widget had just gone away, since the finger was aimed at it. A pause ends the field's claim.
 bool IsFingerOnField();
 
 // The control that a press there would reach; none when it is covered or cannot be pressed.

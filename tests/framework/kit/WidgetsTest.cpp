@@ -209,6 +209,15 @@ TEST_F(WidgetsTest, AFingerThatCameDownOnAPanelStaysItsOwnOnceThePanelHasGone) {
     EXPECT_TRUE(Pointer::IsFingerOnField());
     RunFrames();
     EXPECT_FALSE(Pointer::IsFingerOnField());
+
+    Input::FeedPress(kMiddle);
+    RunFrames();
+    Engine::SetPaused(true);
+    Engine::SetPaused(false);
+    RunFrames();
+    EXPECT_FALSE(Pointer::IsFingerOnField());
+    Input::FeedRelease(kMiddle);
+    RunFrames();
 }
 
 TEST_F(WidgetsTest, GroupedTogglesNotifyOnChangesOnly) {
