@@ -563,7 +563,6 @@ public:
     bool onFireballMark = false;
 
     // The finger, in screen pixels.
-    bool pressedOnInterface = false; // it came down on a button or a panel, and is none of the field's business
     bool onPressed = false;
     bool aimStarted = false;
     float lockAccum = 0; // how long it has kept still

@@ -3,6 +3,7 @@
 #include "platform/dialogs/QvWebView.h"
 #include "platform/services/JxAdHelper.h"
 #include "platform/services/JxGPGS.h"
+#include "sdk/desktop/PhoneSheet.h"
 
 namespace kv {
 namespace {
@@ -55,6 +56,36 @@ TEST_F(Services, AMissingInterstitialIsOverAtOnceAndANewRequestReplacesTheOld) {
     ads->PlayAds(Listener());
     Settle();
     EXPECT_THAT(results, ElementsAre(true, false));
+}
+
+TEST_F(Services, AnAdWaitsForItsCloseAndOnlyAVideoIsLostBySkipping) {
+    constexpr Vec2 kLeave{360, 112};
+    const struct {
+        Service service;
+        float watched; // seconds before the player leaves
+        bool heard;
+    } cases[] = {
+        {Service::AdsA, 1, false},
+        {Service::AdsA, 9, true},
+        {Service::Interstitial, 1, true},
+        {Service::Interstitial, 9, true},
+    };
+    for (const auto& [service, watched, heard] : cases) {
+        SetOutcome(service, Outcome::Ask);
+        results.clear();
+        if (service == Service::Interstitial)
+            ads->PlayAdsInterstitial(Listener());
+        else
+            ads->PlayAds(Listener());
+        Wait(watched);
+        EXPECT_TRUE(results.empty());
+        ASSERT_TRUE(Scene::FindComponent<PhoneSheet>());
+        Touch({kLeave});
+        Settle();
+        EXPECT_THAT(results, ElementsAre(heard)) << int(service) << " after " << watched << " s";
+        EXPECT_FALSE(Scene::FindComponent<PhoneSheet>());
+        Wait(6.5f); // for the interstitial to load again
+    }
 }
 
 TEST_F(Services, AchievementsAreReportedOnlyWhileSignedInAndUntilTheyAreComplete) {

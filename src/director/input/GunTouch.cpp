@@ -65,14 +65,13 @@ void QvGameMaster::UpdateTouch() {
         tipCannonPurchase->Hide();
         tipCannonUpgrade->Hide();
     }
-    if (Input::Pressed())
-        pressedOnInterface = Pointer::IsOverInterface(Input::Position());
-    if (pressedOnInterface || QvUIPopup::IsThereAny() || spellManager->OnSpell() || m_State != State::ON_GAME) {
+    // A finger that came down on a button, a panel or a phone's sheet is none of the field's business, even once that
+    // has closed under it.
+    if (!Pointer::IsFingerOnField() || QvUIPopup::IsThereAny() || spellManager->OnSpell() ||
+        m_State != State::ON_GAME) {
         DropTouch();
         return;
     }
-    if (!Input::Held() && !Input::Released())
-        DropTouch();
 
     const bool released = onPressed && Input::Released();
     ReadFinger(*this);

@@ -1,6 +1,7 @@
 #include "engine/ui/Control.h"
 
 #include "engine/time/Time.h"
+#include "engine/ui/Interface.h"
 
 namespace kv {
 
@@ -14,6 +15,10 @@ constexpr float kReboundSeconds = 0.3f;
 constexpr float kReboundSwings = 1.25f;
 
 } // namespace
+
+void Control::OnDisable() {
+    Engine::Get<Interface>().Vanish(*this, reach);
+}
 
 void Control::SetHeld(bool value) {
     if (std::exchange(held, value) != value)

@@ -16,6 +16,8 @@ public:
     virtual std::vector<std::string> HandlerNames() const = 0;
     virtual bool LooksDisabled() const { return !interactable && greys; }
 
+    void OnDisable() override;
+
     void SetHeld(bool value);
     // How its picture is squashed just now. The node's own scale is left to tweens and game code.
     Vec2 Squash() const;

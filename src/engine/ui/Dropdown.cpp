@@ -16,6 +16,7 @@ void Dropdown::OnLoaded(const Data& source) {
 }
 
 void Dropdown::OnDisable() {
+    Base::OnDisable();
     CloseList();
 }
 

@@ -13,6 +13,7 @@ class Graphic : public Component {
 
 public:
     virtual void Paint(Painter& painter, const Area& area) = 0;
+    void OnDisable() override;
 
     Color color;
     bool blocks = false; // swallows the presses that land on it, however faint it is

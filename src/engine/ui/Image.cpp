@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/ClassTable.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Rect.h"
 
@@ -11,6 +12,11 @@ COMPONENT(Graphic, FIELD(color), FIELD(blocks))
 COMPONENT(Image, FIELD(sprite), FIELD(fillAmount), FIELD(keepAspect), FIELD(maxSize),
           PROBE(spriteName, self.sprite.Name()))
 COMPONENT(RawImage, FIELD(keepAspect))
+
+void Graphic::OnDisable() {
+    if (blocks)
+        Engine::Get<Interface>().Vanish(*this);
+}
 
 namespace {
 

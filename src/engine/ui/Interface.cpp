@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetTree.h"
 
@@ -12,6 +13,13 @@ namespace {
 
 constexpr float kDragThresholdPixels = 12;
 constexpr double kLingerSeconds = 0.12;
+
+bool IsOnScreen(const Canvas& nearest) {
+    const Canvas* canvas = &nearest;
+    while (!canvas->IsRoot())
+        canvas = canvas->node->Parent()->GetInParents<Canvas>().get();
+    return canvas->space == Canvas::Space::Screen;
+}
 
 Ref<ScrollView> ScrollViewAt(Vec2 point) {
     const Ref<Node> node = Pointer::NodeAt(point);
@@ -36,6 +44,25 @@ void Interface::Linger(FadeOnHide& hidden) {
     lingering.push_back({&hidden, Time::PreciseReal() + kLingerSeconds});
 }
 
+void Interface::Vanish(Component& widget, Vec2 reach) {
+    const Ref<Canvas> canvas = widget.node->GetInParents<Canvas>();
+    if (canvas && IsOnScreen(*canvas))
+        vanished.push_back(
+            {&widget, WidgetTree::ToScreen(*widget.node), Rect::AreaOf(*widget.node).Grown(reach), canvas->order});
+}
+
+// Hidden then shown again within the frame, it has not gone.
+bool Interface::Vanished::Covers(Vec2 point) const {
+    if (widget && widget->IsLive())
+        return false;
+    const glm::mat2 axes{Vec2(transform[0]), Vec2(transform[1])};
+    return glm::determinant(axes) != 0 && area.Contains(glm::inverse(axes) * (point - Vec2(transform[3])));
+}
+
+bool Interface::IsFingerOnField() const {
+    return fingerOnField && (Input::Held() || Input::Released());
+}
+
 std::vector<Canvas*> Interface::Roots(Canvas::Space space) const {
     std::vector<Canvas*> roots;
     std::ranges::copy_if(canvases, std::back_inserter(roots),
@@ -55,32 +82,49 @@ void Interface::BeginFrame() {
 }
 
 void Interface::HandleInput() {
+    // What goes away from here on is still on the screen when the next frame's press comes down.
+    const std::vector<Vanished> gone = std::exchange(vanished, {});
     if (Input::Wheel() != 0) {
         if (const Ref<ScrollView> view = ScrollViewAt(Input::Position()))
             view->Turn(Input::Wheel());
     }
     if (Input::Pressed())
-        Press();
+        Press(gone);
     else if (Input::Held() || Input::Released())
         Hold();
     if (Input::Released())
         Release();
 }
 
-// A touch that the background interrupts is no click.
+// A touch that the background, or a phone's sheet, interrupts is no click and none of the field's.
 void Interface::OnPause(bool) {
     LetGoOfControl();
+    fingerOnField = false;
 }
 
-void Interface::Press() {
+void Interface::Press(const std::vector<Vanished>& gone) {
     pressPoint = Input::Position();
     dragging = false;
-    scrolled = ScrollViewAt(pressPoint);
-    pressed = scrolled && scrolled->IsGliding() ? nullptr : Pointer::PressableAt(pressPoint);
+    const bool meantForGone =
+        !gone.empty() && IsAnyUnder(gone, pressPoint, WidgetTree::OfScreen(WidgetTree::Purpose::Pointing));
+    fingerOnField = !meantForGone && !Pointer::NodeAt(pressPoint);
+    scrolled = meantForGone ? nullptr : ScrollViewAt(pressPoint);
+    pressed = meantForGone || (scrolled && scrolled->IsGliding()) ? nullptr : Pointer::PressableAt(pressPoint);
     if (pressed)
         pressed->SetHeld(true);
     if (scrolled)
         scrolled->Grab();
+}
+
+bool Interface::IsMeantForGone(Vec2 point, const WidgetTree& now) const {
+    return IsAnyUnder(vanished, point, now);
+}
+
+// What went away beneath a canvas that still stands there was not what the finger was aimed at.
+bool Interface::IsAnyUnder(const std::vector<Vanished>& gone, Vec2 point, const WidgetTree& now) {
+    const WidgetTree::Widget* top = now.TopmostAt(point);
+    return std::ranges::any_of(
+        gone, [&](const Vanished& widget) { return widget.Covers(point) && (!top || top->order <= widget.order); });
 }
 
 void Interface::Hold() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/DrawSource.h"
+#include "engine/ui/Area.h"
 #include "engine/ui/Canvas.h"
 
 #include <deque>
@@ -10,6 +11,7 @@ namespace kv {
 
 class Control;
 class ScrollView;
+class WidgetTree;
 
 // Draws the live canvases and hands them the finger. It looks at their widgets only when a frame is drawn or the
 // finger or the wheel does something.
@@ -18,6 +20,14 @@ public:
     void Enlist(Canvas& canvas);
     void Dismiss(Canvas& canvas);
     void Linger(FadeOnHide& hidden);
+    // A widget that took presses is going away. Until the next frame's presses have been handed out, one on its spot
+    // was meant for it, and reaches nothing.
+    void Vanish(Component& widget, Vec2 reach = Vec2(0));
+
+    // Whether a press that came down there now would be kept for a widget that has just gone. `now` is of pointing.
+    bool IsMeantForGone(Vec2 point, const WidgetTree& now) const;
+    // See Pointer::IsFingerOnField.
+    bool IsFingerOnField() const;
 
     // In the order in which they were shown.
     std::vector<Canvas*> Roots(Canvas::Space space) const;
@@ -33,8 +43,18 @@ private:
         double until = 0;
     };
 
+    struct Vanished {
+        Ref<Component> widget;
+        Mat4 transform{1}; // to the screen
+        Area area;
+        int order = 0; // of its canvas
+
+        bool Covers(Vec2 point) const;
+    };
+
     void PaintScreen();
-    void Press();
+    void Press(const std::vector<Vanished>& gone);
+    static bool IsAnyUnder(const std::vector<Vanished>& gone, Vec2 point, const WidgetTree& now);
     void Hold();
     void Release();
     void LetGoOfControl();
@@ -42,6 +62,7 @@ private:
     std::vector<Canvas*> canvases;
     std::vector<Canvas*> cameraCanvases;
     std::vector<Lingering> lingering;
+    std::vector<Vanished> vanished; // since the last frame's presses were handed out
     DrawList screenList;
     std::deque<DrawList> worldLists;
 
@@ -49,6 +70,7 @@ private:
     Ref<ScrollView> scrolled;
     Vec2 pressPoint{0};
     bool dragging = false;
+    bool fingerOnField = false;
     int packedScene = 0; // whose pictures the atlas holds
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Pointer.h"
 
+#include "engine/ui/Interface.h"
 #include "engine/ui/WidgetTree.h"
 
 namespace kv::Pointer {
@@ -24,6 +25,7 @@ Target Describe(const WidgetTree& tree, const WidgetTree::Widget& widget) {
             break;
         }
     }
+    target.meantForGone = Engine::Get<Interface>().IsMeantForGone(target.point, tree);
     return target;
 }
 
@@ -33,6 +35,10 @@ Ref<Control> PressableAt(Vec2 point) {
     const WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Pointing);
     const WidgetTree::Widget* widget = tree.TopmostAt(point);
     return widget && IsEnabled(*widget) ? widget->control : nullptr;
+}
+
+bool IsFingerOnField() {
+    return Engine::Get<Interface>().IsFingerOnField();
 }
 
 Ref<Node> NodeAt(Vec2 point) {

@@ -12,6 +12,11 @@ inline bool IsOverInterface(Vec2 point) {
     return bool(NodeAt(point));
 }
 
+// Whether the finger that is down, or lifted in this frame, is for the field and the world, not the interface. A press
+// that came down on a widget stays the widget's until it lifts, even if the widget goes away meanwhile; so does one
+// that came down where a widget had just gone away, since the finger was aimed at it. A pause ends the field's claim.
+bool IsFingerOnField();
+
 // The control that a press there would reach; none when it is covered or cannot be pressed.
 Ref<Control> PressableAt(Vec2 point);
 
@@ -22,8 +27,9 @@ struct Target {
     bool enabled = false;
     bool inView = false; // false when it is scrolled away (see ScrollView::Reveal) or off the screen
     Ref<Node> coveredBy;
+    bool meantForGone = false; // a press there now would be kept for a widget that has just gone from that spot
 
-    bool CanBePressed() const { return enabled && inView && !coveredBy; }
+    bool CanBePressed() const { return enabled && inView && !coveredBy && !meantForGone; }
 };
 
 // Every control that is shown, from the bottom up.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ClassTable.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Layout.h"
 
 namespace kv {
@@ -34,6 +35,7 @@ void ScrollView::OnLoaded(const Data& source) {
 }
 
 void ScrollView::OnDisable() {
+    Engine::Get<Interface>().Vanish(*this);
     grabbed = false;
     speed = 0;
 }

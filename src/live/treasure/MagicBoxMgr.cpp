@@ -166,7 +166,7 @@ void MagicBoxMgr::OnFrame() {
 }
 
 bool MagicBoxMgr::IsTapped() const {
-    return Input::Pressed() && !Pointer::IsOverInterface(Input::Position()) &&
+    return Input::Pressed() && Pointer::IsFingerOnField() &&
            Physics::CastRay(Camera::Main()->ScreenRay(Input::Position()), m_iTargetLayer, kTapReach);
 }
 

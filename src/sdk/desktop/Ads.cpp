@@ -90,7 +90,9 @@ void NetworkC::ShowInterstitial() {
                     {.title = "Ad",
                      .picture = "icon_shop",
                      .body = "A full-screen ad would show here.",
+                     .leave = "Skip",
                      .seconds = kInterstitialSeconds},
+                    // Skipped or not, it has been seen.
                     [](std::optional<int>) { networks().interstitialClosed(); });
 }
 

@@ -34,6 +34,7 @@ void PhoneSheet::Fill(const Content& content) {
     }
     leaveLabel->SetText(content.leave);
     seconds = content.seconds;
+    finished = content.finished;
     progress->node->Parent()->SetActive(seconds > 0);
 }
 
@@ -46,13 +47,13 @@ void PhoneSheet::Ask(sdk::Simulation::Service service, const Content& content, D
 
 void PhoneSheet::OnFrame() {
     if (Input::KeyReleased(Key::Back))
-        Close(std::nullopt);
-    if (seconds <= 0)
+        Leave();
+    if (seconds <= 0 || elapsed >= seconds)
         return;
     elapsed += Time::UnscaledDelta();
     progress->fillAmount = Clamp01(elapsed / seconds);
     if (elapsed >= seconds)
-        Close(0);
+        leaveLabel->SetText(finished);
 }
 
 void PhoneSheet::ON_CLICK_CHOICE(int index) {
@@ -60,7 +61,13 @@ void PhoneSheet::ON_CLICK_CHOICE(int index) {
 }
 
 void PhoneSheet::ON_CLICK_LEAVE() {
-    Close(std::nullopt);
+    Leave();
+}
+
+// Before the bar is full this skips; after, it closes what has played to its end.
+void PhoneSheet::Leave() {
+    const bool played = seconds > 0 && elapsed >= seconds;
+    Close(played ? std::optional(0) : std::nullopt);
 }
 
 void PhoneSheet::Close(std::optional<int> choice) {

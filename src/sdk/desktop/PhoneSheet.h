@@ -26,7 +26,10 @@ public:
         std::vector<Row> rows;            // at most twelve
         std::vector<std::string> choices; // at most two
         std::string leave = "Close";      // the button that, like the back key, chooses nothing
-        float seconds = 0;                // if set, the sheet makes the first choice by itself after so long
+        // If set, a bar fills for so long, as an ad plays. Once it is full, the leave button reads `finished`, and it
+        // and the back key make the first choice. The sheet never closes by itself: it waits for the player.
+        float seconds = 0;
+        std::string finished = "Close";
     };
 
     // Hears the choice once the game has resumed.
@@ -42,6 +45,7 @@ private:
     void OnFrame() override;
     void ON_CLICK_CHOICE(int index);
     void ON_CLICK_LEAVE();
+    void Leave();
     void Close(std::optional<int> choice);
 
     Ref<Text> title;
@@ -53,6 +57,7 @@ private:
     Ref<Image> progress;
     float seconds = 0;
     float elapsed = 0;
+    std::string finished;
     Done done;
 };
 

@@ -42,10 +42,11 @@ protected:
     Vec2 PlaceOf(const char* name) { return root->Find(name)->Position(); }
     std::vector<std::string> TakeNotes() { return std::exchange(root->Get<WidgetLog>()->notes, {}); }
 
+    // A finger takes longer than a frame to come down again.
     static void Touch(Vec2 from, Vec2 to) {
         Input::FeedPress(from);
         Input::FeedRelease(to);
-        RunFrames(2);
+        RunFrames(3);
     }
     static void Tap(Vec2 point) { Touch(point, point); }
 
@@ -148,6 +149,75 @@ TEST_F(WidgetsTest, WhatLiesOnTopDecidesWhetherAPressGetsThrough) {
         root->Hide();
     }
     EXPECT_FALSE(Pointer::IsOverInterface(kMiddle));
+}
+
+TEST_F(WidgetsTest, APressWhereAWidgetHasJustGoneReachesNothingUnderIt) {
+    const struct {
+        const char* cover;
+        std::function<void(Node&)> leave;
+        std::vector<std::string> heard; // from the press that comes down in the frame after
+    } cases[] = {
+        {"use: dim", [](Node& cover) { cover.Hide(); }, {}},
+        {"use: dim, Canvas: {order: 5}",
+         [](Node& cover) {
+             cover.Destroy();
+             RunFrames();
+         },
+         {}},
+        {"use: go_button, click: Note(b)", [](Node& cover) { cover.Hide(); }, {}},
+        {"use: go_button, click: Note(b)",
+         [](Node& cover) {
+             cover.Hide();
+             cover.Show();
+         },
+         {"b"}},
+        // What went away beneath a panel that stays was not what the finger was aimed at.
+        {"use: dim, Canvas: {order: -1}", [](Node& cover) { cover.Hide(); }, {"a"}},
+    };
+    for (const auto& [cover, leave, heard] : cases) {
+        Screen(fmt::format("{{name: a, use: go_button, size: 80, click: Note(a)}}, {{name: cover, {}}}", cover));
+        leave(*root->Find("cover"));
+        Tap(kMiddle);
+        EXPECT_EQ(TakeNotes(), heard) << cover;
+        Tap(kMiddle);
+        EXPECT_THAT(TakeNotes(), ElementsAre(heard.empty() ? "a" : heard[0])) << cover;
+        root->Hide();
+    }
+}
+
+TEST_F(WidgetsTest, AFingerThatCameDownOnAPanelStaysItsOwnOnceThePanelHasGone) {
+    Screen("{name: a, use: go_button, size: 80, position: [0, -300], click: Note(a)}, {name: cover, use: dim}");
+    Input::FeedPress(kMiddle);
+    RunFrames();
+    root->Find("cover")->Destroy();
+    RunFrames();
+    for (const Vec2 point : {kMiddle, PlaceOf("a")}) {
+        Input::FeedMove(point);
+        RunFrames();
+        EXPECT_FALSE(Pointer::IsFingerOnField());
+    }
+    Input::FeedRelease(PlaceOf("a"));
+    RunFrames();
+    EXPECT_FALSE(Pointer::IsFingerOnField());
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+
+    Input::FeedPress(kMiddle);
+    RunFrames();
+    EXPECT_TRUE(Pointer::IsFingerOnField());
+    Input::FeedRelease(kMiddle);
+    RunFrames();
+    EXPECT_TRUE(Pointer::IsFingerOnField());
+    RunFrames();
+    EXPECT_FALSE(Pointer::IsFingerOnField());
+
+    Input::FeedPress(kMiddle);
+    RunFrames();
+    Engine::SetPaused(true);
+    Engine::SetPaused(false);
+    RunFrames();
+    EXPECT_FALSE(Pointer::IsFingerOnField());
+    Input::FeedRelease(kMiddle);
+    RunFrames();
 }
 
 TEST_F(WidgetsTest, GroupedTogglesNotifyOnChangesOnly) {

@@ -49,7 +49,9 @@ std::string Obstacle(const std::optional<Pointer::Target>& target) {
         return "is not shown";
     if (!target->enabled)
         return "is disabled";
-    return target->inView ? "is covered by " + target->coveredBy->Path() : "is out of view";
+    if (!target->inView)
+        return "is out of view";
+    return target->coveredBy ? "is covered by " + target->coveredBy->Path() : "is where a widget has just gone";
 }
 
 void Tap(Session& session, Words& words) {
