@@ -20,7 +20,7 @@ KNIGHT_LIMIT = [(1, 15), (2, 20), (4, 26), (6, 32), (8, 38), (10, 45), (30, 52),
 WALL_DAMAGE = {"normal": 0.1, "mini": 0.15, "boss": 0.45}
 SHOT_DAMAGE = {"normal": 0.03, "mini": 0.05, "boss": 0.1}
 # (wave, factor on those shares): a beginner is forgiven more.
-FEROCITY = [(10, 1.0), (25, 2.0)]
+FEROCITY = [(10, 1.0), (25, 2.5), (50, 3.5)]
 SHOT_TEMPLATE = {"normal": 1, "mini": 2, "boss": 3}
 
 # Multiples of an ordinary block's health.
@@ -29,8 +29,8 @@ SPEAR_POWER = 2.0
 
 # The same, as (wave, value) points. The boss that closes a theme is the peak of its ten waves, where an army that has
 # fallen behind is sent back to the shop; the first one only looks dangerous.
-BOSS_HEALTH = [(5, 7.0), (45, 10.0)]
-THEME_BOSS_HEALTH = [(10, 8.0), (20, 19.0), (50, 21.0), (100, 15.0)]
+BOSS_HEALTH = [(5, 7.0), (45, 12.0)]
+THEME_BOSS_HEALTH = [(10, 8.0), (20, 26.0), (50, 34.0), (100, 15.0)]
 SUMMON_HEALTH = [(10, 0.4), (20, 0.85), (50, 0.95), (100, 0.75)]
 SUMMON_HEALTH_SPREAD = 0.15
 
