@@ -20,7 +20,7 @@ KNIGHT_LIMIT = [(1, 15), (2, 20), (4, 26), (6, 32), (8, 38), (10, 45), (30, 52),
 WALL_DAMAGE = {"normal": 0.1, "mini": 0.15, "boss": 0.45}
 SHOT_DAMAGE = {"normal": 0.03, "mini": 0.05, "boss": 0.1}
 # (wave, factor on those shares): a beginner is forgiven more.
-FEROCITY = [(10, 1.0), (25, 2.5), (50, 3.5)]
+FEROCITY = [(10, 1.0), (25, 2.8), (50, 3.5)]
 SHOT_TEMPLATE = {"normal": 1, "mini": 2, "boss": 3}
 
 # Multiples of an ordinary block's health.
