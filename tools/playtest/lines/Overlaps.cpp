@@ -61,9 +61,10 @@ bool IsEmpty(const Patch& patch) {
     return patch.Bounds().IsEmpty();
 }
 
-// What is fading in or out, such as a toast that leaves as the next one comes, is not read.
+// What is fading in or out, such as a toast that leaves as the next one comes or a number that drifts away, is not
+// read.
 std::optional<Reading> ReadingOf(const WidgetTree::Widget& widget, size_t order) {
-    if (widget.look.alpha < 1)
+    if (widget.look.alpha < 1 || (widget.graphic && widget.graphic->color.a < 1))
         return std::nullopt;
     Reading reading{order, widget.node};
     if (widget.graphic && widget.graphic->Class().IsA(Text::StaticClass())) {
