@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/scene/ClassTable.h"
+#include "engine/text/Typeface.h"
 #include "engine/ui/Painter.h"
 
 namespace kv {
@@ -38,6 +39,22 @@ const TextLayout& Text::FittedInto(Vec2 box) {
     if (std::exchange(layoutBox, box) != box)
         layout = LayOutText(text, CurrentFormat(), box);
     return layout;
+}
+
+std::vector<Text::GlyphBox> Text::GlyphBoxes() {
+    const Area area = Rect::AreaOf(*node);
+    const TextLayout& fitted = FittedInto(area.Size());
+    const float reach = outline * fitted.size, drop = shadow * fitted.size;
+    std::vector<GlyphBox> boxes;
+    for (const PlacedGlyph& glyph : fitted.glyphs) {
+        const Coverage shape = glyph.face->Rasterise(glyph.index, fitted.size, font.Weight());
+        if (shape.pixels.empty())
+            continue;
+        const Vec2 corner = area.min + glyph.pen + Vec2(shape.left, shape.top - shape.height);
+        const Area box{corner, corner + Vec2(shape.width, shape.height)};
+        boxes.push_back({box, {box.min - Vec2(reach, reach + drop), box.max + Vec2(reach)}});
+    }
+    return boxes;
 }
 
 void Text::Paint(Painter& painter, const Area& area) {

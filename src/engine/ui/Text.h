@@ -23,6 +23,12 @@ public:
 
     Vec2 Alignment() const { return align.share; }
 
+    // Where each glyph is drawn now, in the node's own space: its shape alone, and with its outline and shadow.
+    struct GlyphBox {
+        Area shape, drawn;
+    };
+    std::vector<GlyphBox> GlyphBoxes();
+
     void Paint(Painter& painter, const Area& area) override;
 
 private:

@@ -15,11 +15,11 @@ namespace kv {
 COMPONENT(QvUIListItemWeapon, FIELD(normalBg), FIELD(buyBg), FIELD(lockBg), FIELD(weaponIcon), FIELD(weaponIconTemp),
           FIELD(imageBullet), FIELD(toggleEquip), FIELD(buttonAmmoBuy), FIELD(buttonAmmoRoad), FIELD(buttonWeaponBuy),
           FIELD(buttonLock), FIELD(buttonGroup), FIELD(fullAmmo), FIELD(equipedGroup), FIELD(noEquipedGroup),
-          FIELD(weaponStatusDisable), FIELD(weaponStatusEnable), FIELD(buySurggestion), FIELD(outOfPlay),
-          FIELD(bullletStatusDisable), FIELD(bullletStatusEnable), FIELD(textName), FIELD(textNew), FIELD(textHave),
-          FIELD(textPower), FIELD(textBulletPower), FIELD(textMaxHave), FIELD(textMaxPower), FIELD(textPriceBuy),
-          FIELD(imagePriceIconGem), FIELD(imagePriceIconGold), FIELD(imagePriceIconLock), FIELD(imageNewArrived),
-          FIELD(imageBack), FIELD(BuyEffect), FIELD(HaveOutline), METHOD(ON_CLICK_BUY_BUTTON),
+          FIELD(weaponStatusDisable), FIELD(weaponStatusEnable), FIELD(buySurggestion), FIELD(ammoPowerLine),
+          FIELD(outOfPlay), FIELD(bullletStatusDisable), FIELD(bullletStatusEnable), FIELD(textName), FIELD(textNew),
+          FIELD(textHave), FIELD(textPower), FIELD(textBulletPower), FIELD(textMaxHave), FIELD(textMaxPower),
+          FIELD(textPriceBuy), FIELD(imagePriceIconGem), FIELD(imagePriceIconGold), FIELD(imagePriceIconLock),
+          FIELD(imageNewArrived), FIELD(imageBack), FIELD(BuyEffect), FIELD(HaveOutline), METHOD(ON_CLICK_BUY_BUTTON),
           METHOD(ON_CLICK_REROAD_BUTTON), METHOD(ON_TOGGLE_EQUIP_BUTTON), METHOD(ON_CLICK_KNIGHT_SPECIAL_DETAIL),
           PROBE(haveUnit, self.haveUnit), PROBE(equipcondition, self.equipcondition))
 
@@ -130,7 +130,9 @@ void QvUIListItemWeapon::ShowParts(bool owned) {
     JxUtil::ActivateGameObject(std::array{HaveOutline, toggleEquip->node, weaponStatusEnable, bullletStatusEnable},
                                owned);
     JxUtil::ActivateGameObject(std::array{weaponStatusDisable, bullletStatusDisable}, !owned);
-    SetShown(buySurggestion, !owned && QvInven::Static->GetUnusedAmmoQty(ammoId) > 0);
+    const bool suggestsGun = !owned && QvInven::Static->GetUnusedAmmoQty(ammoId) > 0;
+    SetShown(buySurggestion, suggestsGun);
+    SetShown(ammoPowerLine, !suggestsGun);
     SetShown(outOfPlay, owned && !stagecondition);
     SetShown(fullAmmo, equipcondition && fullcondition);
     SetShown(buttonGroup, equipcondition && !fullcondition);

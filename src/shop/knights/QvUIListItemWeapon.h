@@ -61,6 +61,7 @@ private:
 
     Ref<Node> normalBg, buyBg, lockBg, HaveOutline;
     Ref<Node> buttonGroup, fullAmmo, buySurggestion, outOfPlay;
+    Ref<Node> ammoPowerLine; // each knight's power, where the suggestion stands while it is shown
     Ref<Node> weaponStatusDisable, weaponStatusEnable, bullletStatusDisable, bullletStatusEnable;
     std::vector<Ref<Node>> equipedGroup, noEquipedGroup;
     std::vector<Ref<Image>> weaponIcon, weaponIconTemp, imageBullet;

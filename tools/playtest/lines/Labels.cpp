@@ -9,6 +9,7 @@
 #include "framework/localization/QvUITextFromTable.h"
 #include "playtest/Probe.h"
 #include "playtest/Session.h"
+#include "playtest/lines/Overlaps.h"
 
 #include <set>
 
@@ -57,6 +58,8 @@ Misfits ShownMisfits() {
                 Inspect(*text, misfits);
         }
     }
+    for (const std::string& overlap : ShownOverlaps())
+        misfits.insert(fmt::format("{} {}", EnumName(QvData::Static->languageSelected), overlap));
     return misfits;
 }
 
@@ -147,12 +150,15 @@ const Lines lines{
      CheckAllScreens},
     {"glyphs FONT [FONT ...]", "those fonts draw every character of the string table", CheckGlyphs},
     {"language NAME", "as the first line of a launch: the player has chosen that language (German)", StoreLanguage},
-    {"picture PATH FILE.png", "waits for that panel to pop in and takes a shot; fails if a text leaves its box",
+    {"picture PATH FILE.png",
+     "waits for that panel to pop in and takes a shot; fails if a text leaves its box or covers another text or a "
+     "meter",
      TakePicture},
 };
 
 const Probes probes{
-    {"misfits", "the shown texts that leave their box or lack a glyph, or none", ListShownMisfits},
+    {"misfits", "the shown texts that leave their box, lack a glyph or cover another text or a meter, or none",
+     ListShownMisfits},
 };
 
 } // namespace
