@@ -103,20 +103,29 @@ float RightOf(const Node& node) {
     return node.ToWorld(Vec3(Rect::AreaOf(node).max.x, 0, 0)).x;
 }
 
-TEST_F(DirectorInBattle, TheLevelUpHealthRowPulsesItsFigureAndKeepsItsWordClearOfTheHeart) {
+// From level 1 to 2 the meteor, the spear trap and health all rise.
+TEST_F(DirectorInBattle, TheLevelUpRowsPulseTheirFiguresAndKeepTheirWordsClearOfTheirIcons) {
     director->EVENT_ADD_EXP(int(QvData::Static->GetLevel().GetExp(1)), kZero, false);
-    Text& word = *director->textLevelupDesc4;
-    const Ref<Node> figure = director->textLevelupHealth->node;
-    const Ref<Node> heart = word.node->Parent()->Find("icon");
-    float narrowestGap = std::numeric_limits<float>::max();
-    float largestFigure = 1;
+    struct Row {
+        Ref<Text> word, figure;
+        float narrowestGap = std::numeric_limits<float>::max();
+        float largestFigure = 1;
+    };
+    std::array rows{Row{director->textLevelupDesc1, director->textLevelupValueSkill1Next},
+                    Row{director->textLevelupDesc2, director->textLevelupValueSkill2Next},
+                    Row{director->textLevelupDesc4, director->textLevelupHealth}};
     ASSERT_TRUE(RunUntil([&] {
-        narrowestGap = std::min(narrowestGap, LeftOfWord(word) - RightOf(*heart));
-        largestFigure = std::max(largestFigure, figure->LocalScale().x);
+        for (Row& row : rows) {
+            const Ref<Node> icon = row.word->node->Parent()->Find("icon");
+            row.narrowestGap = std::min(row.narrowestGap, LeftOfWord(*row.word) - RightOf(*icon));
+            row.largestFigure = std::max(row.largestFigure, row.figure->node->LocalScale().x);
+        }
         return !director->levelupRoot->IsActive();
     }));
-    EXPECT_GT(narrowestGap, 0);
-    EXPECT_GT(largestFigure, 1.3f);
+    for (const Row& row : rows) {
+        EXPECT_GT(row.narrowestGap, 0) << row.word->node->Path();
+        EXPECT_GT(row.largestFigure, 1.3f) << row.figure->node->Path();
+    }
 }
 
 TEST_F(DirectorInBattle, OneGainRaisesOneLevelAndTheLastLevelKeepsItsThreshold) {

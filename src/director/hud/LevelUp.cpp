@@ -154,12 +154,12 @@ Routine QvGameMaster::CoroutineLevelup() {
     for (const SpellRow& row : SpellRows(*this, level)) {
         if (row.after <= row.before)
             continue;
-        PlayEffectTextScaleByTween(kOne, row.label, kPulse);
+        PlayEffectTextScaleByTween(kOne, row.textAfter, kPulse); // the figure, as below
         TweenScaleLevelupArrow(row.arrow);
         co_await RealSeconds(kBeat);
     }
-    // Only the figure pulses: its word starts at the left of a wide box, and grown about the box's middle it would
-    // reach over the heart.
+    // Only the figures pulse: each word starts at the left of a wide box, and grown about the box's middle it would
+    // reach over its icon.
     CountUp(textLevelupHealth, QvData::Static->GetLevel().GetHP(level), kHealthPulse);
     co_await RealSeconds(kBeat + kReadingSeconds);
 
