@@ -53,10 +53,7 @@ void Interface::Vanish(Component& widget, Vec2 reach) {
 
 // Hidden then shown again within the frame, it has not gone.
 bool Interface::Vanished::Covers(Vec2 point) const {
-    if (widget && widget->IsLive())
-        return false;
-    const glm::mat2 axes{Vec2(transform[0]), Vec2(transform[1])};
-    return glm::determinant(axes) != 0 && area.Contains(glm::inverse(axes) * (point - Vec2(transform[3])));
+    return !(widget && widget->IsLive()) && WidgetTree::Covers(transform, area, point);
 }
 
 bool Interface::IsFingerOnField() const {

@@ -30,10 +30,12 @@ Area Bounds(const Mat4& transform, const Area& area) {
 } // namespace
 
 bool WidgetTree::Widget::Contains(Vec2 screenPoint) const {
+    return clip.value_or(kScreenArea).Contains(screenPoint) && Covers(transform, area, screenPoint);
+}
+
+bool WidgetTree::Covers(const Mat4& transform, const Area& area, Vec2 screenPoint) {
     const glm::mat2 axes{Vec2(transform[0]), Vec2(transform[1])};
-    if (glm::determinant(axes) == 0 || !clip.value_or(kScreenArea).Contains(screenPoint))
-        return false;
-    return area.Contains(glm::inverse(axes) * (screenPoint - Vec2(transform[3])));
+    return glm::determinant(axes) != 0 && area.Contains(glm::inverse(axes) * (screenPoint - Vec2(transform[3])));
 }
 
 WidgetTree WidgetTree::OfScreen(Purpose purpose) {

@@ -40,6 +40,9 @@ public:
         bool Contains(Vec2 screenPoint) const;
     };
 
+    // Whether a rectangle of a node's own space, drawn with that transform, covers the point of the screen.
+    static bool Covers(const Mat4& transform, const Area& area, Vec2 screenPoint);
+
     explicit WidgetTree(Purpose purpose) : purpose(purpose) {}
 
     // Every screen canvas.
