@@ -227,12 +227,16 @@ Config Config::Default() {
 }
 
 Config Config::Load(const std::filesystem::path& file) {
+    Config config = Default();
+    config.Replace(Read(file), file.string());
+    return config;
+}
+
+std::string Config::Read(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file))
         throw std::runtime_error(file.string() + ": no such file");
     std::ifstream stream(file);
-    Config config = Default();
-    config.Replace(std::string(std::istreambuf_iterator<char>(stream), {}), file.string());
-    return config;
+    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 void Config::Replace(const std::string& text, const std::string& source) {

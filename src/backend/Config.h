@@ -72,6 +72,8 @@ struct Config {
 
     // Each top-level key of the file replaces that of the default. Throws an error that names the file and line.
     static Config Load(const std::filesystem::path& file);
+    // The whole text of such a file. Throws an error that names it when it is no file.
+    static std::string Read(const std::filesystem::path& file);
 
     // Each top-level key of `text`, in the form of the file, replaces that section here; when one is wrong, nothing
     // changes. Throws an error that names the section and what is wrong in it, after `source` and the line when

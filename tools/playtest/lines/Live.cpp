@@ -1,18 +1,10 @@
 // The line that stages the local server's live content: its events, gifts, mail, missions and friends.
 
+#include "backend/Config.h"
 #include "playtest/Session.h"
-
-#include <fstream>
 
 namespace kv::playtest {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-    if (!std::filesystem::is_regular_file(file))
-        Fail("{}: no such file", file.string());
-    std::ifstream stream(file);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
 
 // A line with a colon holds the sections itself; any other names a file.
 void Stage(Session& session, Words& words) {
@@ -25,7 +17,7 @@ void Stage(Session& session, Words& words) {
     const std::string file = name.Text();
     if (!name.IsEmpty())
         Fail("'{}' is one word too many for a file", name.Text());
-    session.StageLive(ReadFile(file), file);
+    session.StageLive(backend::Config::Read(file), file);
 }
 
 const Lines lines{
