@@ -25,3 +25,16 @@ add_dependencies(content tables)
 set_source_files_properties(src/framework/tables/JxCSVLoader.cpp PROPERTIES
     COMPILE_OPTIONS -O2
     SKIP_PRECOMPILE_HEADERS ON)
+
+# The server does not read the game's content: what its settings may name is written into its source.
+set(KV_SERVER_TABLES ${CMAKE_BINARY_DIR}/generated/backend/GameTables.cpp)
+set(server_table_sources bullet.csv weapon.csv special.csv upgrade.csv)
+list(TRANSFORM server_table_sources PREPEND ${KV_CONTENT}/Data/)
+add_custom_command(
+    OUTPUT ${KV_SERVER_TABLES}
+    COMMAND ${PYTHON} -B ${KV_TABLE_TOOLS}/server_tables.py ${KV_CONTENT}/Data ${KV_DERIVED_TABLES}/level.csv
+            ${KV_CONTENT}/strings --output ${KV_SERVER_TABLES}
+    DEPENDS ${KV_TABLE_TOOLS}/server_tables.py ${KV_TABLE_TOOLS}/string_table.py ${server_table_sources}
+            ${KV_DERIVED_TABLES}/level.csv ${string_sources}
+    COMMENT "Writing the tables that the server knows")
+target_sources(backend PRIVATE ${KV_SERVER_TABLES})

@@ -24,8 +24,12 @@ constexpr int64_t WeekStart(int64_t instant) {
     return (day - (day - kFirstMonday) % 7) * kDay - kServiceZoneOffset;
 }
 
+// The last instant whose date the game reads: 9999-12-31 23:59:59 in UTC+9. Its dates have four digits of year.
+inline constexpr int64_t kLastServiceInstant = 253'402'300'799 - kServiceZoneOffset;
+
 // "yyyy-MM-dd HH:mm:ss"
 std::string FormatServiceDate(int64_t instant);
+// None for a date that no calendar has, such as 2026-02-30 or 24:00:00, and for one before year 1 or after 9999.
 std::optional<int64_t> ParseServiceDate(const std::string& text);
 
 } // namespace kv::backend

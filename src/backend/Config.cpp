@@ -1,6 +1,7 @@
 #include "backend/Config.h"
 
 #include "backend/Calendar.h"
+#include "backend/GameTables.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -62,15 +63,137 @@ T Choose(const Node& node, const std::map<std::string, T>& choices) {
 int32_t ReadCount(const Node& node) {
     const auto count = As<int32_t>(node);
     if (count < 1)
-        Fail(node, "expected a number above 0");
+        Fail(node, "expected a number above 0, not '" + node.Scalar() + "'");
     return count;
+}
+
+// A reader of a number from `least` to `most`.
+auto Within(int64_t least, int64_t most = INT32_MAX) {
+    return [=](const Node& node) {
+        const auto number = As<int32_t>(node);
+        if (number < least || number > most) {
+            Fail(node, most == INT32_MAX
+                           ? fmt::format("expected a number from {} up, not '{}'", least, node.Scalar())
+                           : fmt::format("expected a number from {} to {}, not '{}'", least, most, node.Scalar()));
+        }
+        return number;
+    };
+}
+
+// A reader of an id that the game's table of `what` holds.
+auto Known(const std::vector<int32_t>& ids, const char* what) {
+    return [&ids, what](const Node& node) {
+        const auto id = As<int32_t>(node);
+        if (!GameTables::Holds(ids, id))
+            Fail(node, fmt::format("unknown {} '{}'", what, node.Scalar()));
+        return id;
+    };
 }
 
 int64_t ReadDate(const Node& node) {
     const std::optional<int64_t> instant = ParseServiceDate(As<std::string>(node));
     if (!instant)
-        Fail(node, "expected a date like 2026-03-01 12:00:00");
+        Fail(node, "expected a date like 2026-03-01 12:00:00, not '" + node.Scalar() + "'");
     return *instant;
+}
+
+// A reader of a date after `start`.
+auto DateAfter(int64_t start) {
+    return [=](const Node& node) {
+        const int64_t instant = ReadDate(node);
+        if (instant <= start)
+            Fail(node, fmt::format("expected a date after {}, not '{}'", FormatServiceDate(start), node.Scalar()));
+        return instant;
+    };
+}
+
+std::string ReadText(const Node& node) {
+    return As<std::string>(node);
+}
+
+std::string ReadFilledText(const Node& node) {
+    std::string text = As<std::string>(node);
+    if (text.empty())
+        Fail(node, "expected a text, not ''");
+    return text;
+}
+
+// The game reaches the server and fetches pictures over HTTP.
+std::string ReadWebAddress(const Node& node) {
+    std::string address = As<std::string>(node);
+    if (!address.starts_with("http://") && !address.starts_with("https://"))
+        Fail(node, "expected an address that begins with http:// or https://, not '" + address + "'");
+    return address;
+}
+
+// What the game compares with the device's country ("KR"), as it stands: no blank, no small letter.
+bool IsCountryCode(std::string_view code) {
+    return code.size() == 2 && std::ranges::all_of(code, [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+std::string ReadCountries(const Node& node) {
+    std::string list = As<std::string>(node);
+    for (size_t first = 0; first <= list.size();) {
+        const size_t comma = std::min(list.find(',', first), list.size());
+        if (!IsCountryCode(std::string_view(list).substr(first, comma - first)))
+            Fail(node, "expected country codes like KR,JP, not '" + list + "'");
+        first = comma + 1;
+    }
+    return list;
+}
+
+// The keys of one map. Each value is read under its key, so that what is wrong with it names the key too.
+class Entry {
+public:
+    Entry(const Node& map, std::initializer_list<std::string_view> keys) : map(map) { AllowKeys(map, keys); }
+
+    bool Has(const char* key) const { return map[key].IsDefined(); }
+
+    template <class Read>
+    auto Get(const char* key, Read read) const {
+        if (!Has(key))
+            Fail(map, fmt::format("'{}' is missing", key));
+        return Under(key, read);
+    }
+
+    template <class Read, class T>
+    auto Get(const char* key, Read read, T fallback) const {
+        return Has(key) ? Under(key, read) : decltype(Under(key, read))(fallback);
+    }
+
+    // Refuses `key` when `other` is there too.
+    void Exclude(const char* key, const char* other) const {
+        if (Has(key) && Has(other))
+            Fail(map[key], fmt::format("{}: '{}' cannot stand beside '{}'", key, map[key].Scalar(), other));
+    }
+
+    // Refuses `key` unless `other` is there: without it the game gives `key` no meaning.
+    void Need(const char* key, const char* other) const {
+        if (Has(key) && !Has(other))
+            Fail(map[key], fmt::format("{}: '{}' needs '{}'", key, map[key].Scalar(), other));
+    }
+
+    // Refuses the value of `key` for `cause`.
+    [[noreturn]] void Refuse(const char* key, const std::string& cause) const {
+        Fail(map[key], fmt::format("{}: {}, not '{}'", key, cause, map[key].Scalar()));
+    }
+
+    template <class Read>
+    auto Under(const char* key, Read read) const -> decltype(read(std::declval<Node>())) {
+        try {
+            return read(map[key]);
+        } catch (const YAML::Exception& error) {
+            throw YAML::Exception(error.mark, std::string(key) + ": " + error.msg);
+        }
+    }
+
+private:
+    Node map;
+};
+
+template <class T>
+auto Choice(const std::map<std::string, T>& choices) {
+    return [&choices](const Node& node) { return Choose(node, choices); };
 }
 
 template <class T>
@@ -98,24 +221,50 @@ void ReadMessage(const Node& node, Board::Message& message) {
     message = {english, Optional(node, "jp", english), Optional(node, "ko", english)};
 }
 
+// The board's dates are in UTC, and the game reads them as the service's.
+std::string ReadBoardDate(const Node& node) {
+    ReadDate(node);
+    return node.Scalar();
+}
+
+// A reader of an empty text, or of what `read` takes.
+auto Unless(std::string (*read)(const Node&)) {
+    return [=](const Node& node) { return node.Scalar().empty() ? std::string() : read(node); };
+}
+
 // Unlike the lists, the board keeps whatever the file leaves out.
 void ReadBoard(const Node& node, Board& board) {
     using enum Board::Status;
-    AllowKeys(node, {"status", "server_url", "store_url", "maintenance_start", "maintenance_end", "maintenance_message",
-                     "update_message"});
-    if (node["status"]) {
-        board.status = Choose<Board::Status>(node["status"], {{"normal", Normal},
-                                                              {"maintenance", Maintenance},
-                                                              {"update", Update},
-                                                              {"error", Error},
-                                                              {"network_error", NetworkError}});
-    }
-    board.serverUrl = Optional(node, "server_url", board.serverUrl);
-    board.storeUrl = Optional(node, "store_url", board.storeUrl);
-    board.maintenanceStart = Optional(node, "maintenance_start", board.maintenanceStart);
-    board.maintenanceEnd = Optional(node, "maintenance_end", board.maintenanceEnd);
+    static const std::map<std::string, Board::Status> kStatuses = {{"normal", Normal},
+                                                                   {"maintenance", Maintenance},
+                                                                   {"update", Update},
+                                                                   {"error", Error},
+                                                                   {"network_error", NetworkError}};
+    const Entry entry(node, {"status", "server_url", "store_url", "maintenance_start", "maintenance_end",
+                             "maintenance_message", "update_message"});
+    board.status = entry.Get("status", Choice(kStatuses), board.status);
+    board.serverUrl = entry.Get("server_url", Unless(ReadWebAddress), board.serverUrl);
+    board.storeUrl = entry.Get("store_url", ReadText, board.storeUrl);
+    board.maintenanceStart = entry.Get("maintenance_start", Unless(ReadBoardDate), board.maintenanceStart);
+    board.maintenanceEnd = entry.Get("maintenance_end", Unless(ReadBoardDate), board.maintenanceEnd);
     ReadMessage(node["maintenance_message"], board.maintenanceMessage);
     ReadMessage(node["update_message"], board.updateMessage);
+}
+
+// What the game could not show of the board as a whole. Its dates have been read already.
+void CheckBoard(const Node& node, const Board& board) {
+    const auto refuse = [&](const char* key, const std::string& cause) {
+        Fail(node[key] ? node[key] : node, fmt::format("{}: {}", key, cause));
+    };
+    if (board.status == Board::Status::Update && board.storeUrl.empty())
+        refuse("store_url", "an update board needs the store's address, not ''");
+    if (board.status == Board::Status::Maintenance && (board.maintenanceStart.empty() || board.maintenanceEnd.empty()))
+        refuse(board.maintenanceStart.empty() ? "maintenance_start" : "maintenance_end",
+               "a maintenance board shows its start and end, not ''");
+    if (!board.maintenanceStart.empty() && !board.maintenanceEnd.empty() &&
+        *ParseServiceDate(board.maintenanceEnd) <= *ParseServiceDate(board.maintenanceStart))
+        refuse("maintenance_end",
+               fmt::format("expected a date after {}, not '{}'", board.maintenanceStart, board.maintenanceEnd));
 }
 
 EventWindow ReadEvent(const Node& node) {
@@ -125,74 +274,125 @@ EventWindow ReadEvent(const Node& node) {
     static const std::map<std::string, int32_t> kWeekdays = {{"monday", 0},   {"tuesday", 1}, {"wednesday", 2},
                                                              {"thursday", 3}, {"friday", 4},  {"saturday", 5},
                                                              {"sunday", 6}};
-    AllowKeys(node, {"kind", "every", "hour", "start", "hours", "level_min", "level_max", "only_in", "not_in"});
+    // A window that came back before it had ended would only be a longer one.
+    constexpr int64_t kWeekHours = kWeek / kHour;
+    const Entry entry(node, {"kind", "every", "hour", "start", "hours", "level_min", "level_max", "only_in", "not_in"});
+    entry.Exclude("start", "every");
+    entry.Need("hour", "every");
+    entry.Exclude("not_in", "only_in");
+    // The game sees a level rule only when both ends are above 0.
+    entry.Need("level_min", "level_max");
+    entry.Need("level_max", "level_min");
 
+    const GameTables& tables = GameTables::Shipped();
     EventWindow window;
-    window.type = Choose(Required(node, "kind"), kKinds);
-    window.weekly = node["every"].IsDefined();
-    window.start = window.weekly ? Choose(node["every"], kWeekdays) * kDay + Optional<int32_t>(node, "hour") * kHour
-                                 : ReadDate(Required(node, "start"));
-    window.seconds = ReadCount(Required(node, "hours")) * kHour;
-    window.levelMin = Optional<int32_t>(node, "level_min");
-    window.levelMax = Optional<int32_t>(node, "level_max");
-    window.countryRule = node["only_in"] ? 1 : node["not_in"] ? -1 : 0;
-    window.countries = Optional<std::string>(node, node["only_in"] ? "only_in" : "not_in");
+    window.type = entry.Get("kind", Choice(kKinds));
+    window.weekly = entry.Has("every");
+    window.start = window.weekly
+                       ? entry.Get("every", Choice(kWeekdays)) * kDay + entry.Get("hour", Within(0, 23), 0) * kHour
+                       : entry.Get("start", ReadDate);
+    // The game reads no date after the year 9999.
+    const int64_t mostHours = window.weekly ? kWeekHours : (kLastServiceInstant - window.start) / kHour;
+    window.seconds = entry.Get("hours", Within(1, mostHours)) * kHour;
+    window.levelMin = entry.Get("level_min", Within(1, tables.topLevel), 0);
+    window.levelMax = entry.Get("level_max", Within(std::max(window.levelMin, 1)), 0);
+    window.countryRule = entry.Has("only_in") ? 1 : entry.Has("not_in") ? -1 : 0;
+    window.countries = entry.Get(entry.Has("only_in") ? "only_in" : "not_in", ReadCountries, "");
     return window;
 }
 
 DisplayOverride ReadDisplayOverride(const Node& node) {
-    AllowKeys(node, {"id", "display", "new", "start"});
-    return {As<int32_t>(Required(node, "id")), As<int32_t>(Required(node, "display")), Optional<bool>(node, "new"),
-            ReadDate(Required(node, "start"))};
+    const Entry entry(node, {"id", "display", "new", "start"});
+    const GameTables& tables = GameTables::Shipped();
+    return {entry.Get("id",
+                      [&](const Node& id) {
+                          const auto number = As<int32_t>(id);
+                          if (!GameTables::Holds(tables.knights, number) && !GameTables::Holds(tables.guns, number) &&
+                              !GameTables::Holds(tables.heroes, number))
+                              Fail(id, "unknown knight, gun or hero '" + id.Scalar() + "'");
+                          return number;
+                      }),
+            entry.Get("display", As<int32_t>), entry.Get("new", As<bool>, false), entry.Get("start", ReadDate)};
 }
 
 Promotion ReadPromotion(const Node& node) {
-    AllowKeys(node, {"os_type", "country", "image_url", "link_url", "start", "end"});
-    return {Optional<int32_t>(node, "os_type"),
-            Optional<std::string>(node, "country", "ALL"),
-            As<std::string>(Required(node, "image_url")),
-            As<std::string>(Required(node, "link_url")),
-            ReadDate(Required(node, "start")),
-            ReadDate(Required(node, "end"))};
+    // All systems, iOS, Android, Tizen, Windows, any other.
+    static const std::map<std::string, int32_t> kSystems = {{"0", 0}, {"1", 1}, {"2", 2},
+                                                            {"3", 3}, {"4", 4}, {"99", 99}};
+    const Entry entry(node, {"os_type", "country", "image_url", "link_url", "start", "end"});
+    Promotion promotion;
+    promotion.osType = entry.Get("os_type", Choice(kSystems), 0);
+    promotion.country = entry.Get(
+        "country",
+        [](const Node& country) {
+            if (country.Scalar() != "ALL" && !IsCountryCode(country.Scalar()))
+                Fail(country, "expected ALL or a country code like KR, not '" + country.Scalar() + "'");
+            return country.Scalar();
+        },
+        "ALL");
+    promotion.imageUrl = entry.Get("image_url", ReadWebAddress);
+    promotion.linkUrl = entry.Get("link_url", ReadFilledText);
+    promotion.start = entry.Get("start", ReadDate);
+    promotion.end = entry.Get("end", DateAfter(promotion.start));
+    return promotion;
 }
 
-Row ReadGift(const Node& node) {
-    Row gift = Choose<Row>(Required(node, "gift"), {{"gold", {Kind::Gold}},
-                                                    {"gems", {Kind::Gem}},
-                                                    {"knights", {Kind::Knight}},
-                                                    {"cannonball_coupon", {Kind::Coupon, 1}},
-                                                    {"hero_coupon", {Kind::Coupon, 2}}});
+Row ReadGift(const Entry& entry) {
+    static const std::map<std::string, Row> kGifts = {{"gold", {Kind::Gold}},
+                                                      {"gems", {Kind::Gem}},
+                                                      {"knights", {Kind::Knight}},
+                                                      {"cannonball_coupon", {Kind::Coupon, 1}},
+                                                      {"hero_coupon", {Kind::Coupon, 2}}};
+    const GameTables& tables = GameTables::Shipped();
+    Row gift = entry.Get("gift", Choice(kGifts));
     if (gift.kind == Kind::Knight)
-        gift.id = ReadCount(Required(node, "id"));
+        gift.id = entry.Get("id", Known(tables.knights, "knight"));
+    else if (entry.Has("id"))
+        entry.Refuse("id", "only knights have one");
+    // A coupon's level is the one that the upgrade it pays for reaches.
     if (gift.kind == Kind::Coupon)
-        gift.subId = ReadCount(Required(node, "level"));
-    gift.quantity = ReadCount(Required(node, "amount"));
+        gift.subId =
+            entry.Get("level", Within(1, gift.id == 1 ? GameTables::kCannonballTopUpgrade : tables.TopHeroUpgrade()));
+    else if (entry.Has("level"))
+        entry.Refuse("level", "only coupons have one");
+    gift.quantity = entry.Get("amount", ReadCount);
     return gift;
 }
 
 Row ReadAttendanceReward(const Node& node) {
-    AllowKeys(node, {"gift", "id", "level", "amount"});
-    return ReadGift(node);
+    return ReadGift(Entry(node, {"gift", "id", "level", "amount"}));
 }
 
 Mail ReadMail(const Node& node) {
-    AllowKeys(node, {"title", "days", "gift", "id", "level", "amount"});
-    return {ReadCount(Required(node, "title")), ReadGift(node), ReadCount(Required(node, "days"))};
+    const Entry entry(node, {"title", "days", "gift", "id", "level", "amount"});
+    const int32_t title = entry.Get("title", Known(GameTables::Shipped().texts, "text"));
+    const Row gift = ReadGift(entry);
+    return {title, gift, entry.Get("days", Within(1, kMaxMailDays))};
 }
 
 StockFriend ReadStockFriend(const Node& node) {
-    AllowKeys(node, {"name", "social_id", "hero", "gun", "level"});
-    const bool hasGun = node["gun"].IsDefined();
-    return {As<std::string>(Required(node, "name")),
-            Optional<std::string>(node, "social_id"),
-            {.kind = hasGun ? Kind::Gun : Kind::Hero,
-             .id = ReadCount(Required(node, hasGun ? "gun" : "hero")),
-             .level = Optional<int32_t>(node, "level")}};
+    const Entry entry(node, {"name", "social_id", "hero", "gun", "level"});
+    entry.Exclude("gun", "hero");
+    const GameTables& tables = GameTables::Shipped();
+    StockFriend stock{.name = entry.Get("name", ReadFilledText), .socialId = entry.Get("social_id", ReadText, "")};
+    if (entry.Has("gun")) {
+        stock.unit = {.kind = Kind::Gun, .id = entry.Get("gun", Known(tables.guns, "gun"))};
+        // A gun is never upgraded: the game would weigh its knight at a level that has no figures.
+        stock.unit.level = entry.Get("level", Within(0, 0), 0);
+    } else {
+        stock.unit = {.kind = Kind::Hero, .id = entry.Get("hero", Known(tables.heroes, "hero"))};
+        stock.unit.level = entry.Get("level", Within(0, *tables.HeroTopUpgrade(stock.unit.id)), 0);
+    }
+    return stock;
 }
 
 void Apply(const Node& root, Config& config) {
     const std::map<std::string, std::function<void(const Node&)>> sections = {
-        {"board", [&](const Node& node) { ReadBoard(node, config.board); }},
+        {"board",
+         [&](const Node& node) {
+             ReadBoard(node, config.board);
+             CheckBoard(node, config.board);
+         }},
         {"events", [&](const Node& node) { ReadList(node, config.events, ReadEvent); }},
         {"display_overrides", [&](const Node& node) { ReadList(node, config.displayOverrides, ReadDisplayOverride); }},
         {"promotions", [&](const Node& node) { ReadList(node, config.promotions, ReadPromotion); }},
@@ -200,7 +400,7 @@ void Apply(const Node& root, Config& config) {
          [&](const Node& node) { ReadList(node, config.attendanceRewards, ReadAttendanceReward); }},
         {"welcome_mail", [&](const Node& node) { ReadList(node, config.welcomeMail, ReadMail); }},
         {"mission_goals", [&](const Node& node) { ReadList(node, config.missionGoals, ReadCount); }},
-        {"borrows_per_day", [&](const Node& node) { config.borrowsPerDay = As<int32_t>(node); }},
+        {"borrows_per_day", [&](const Node& node) { config.borrowsPerDay = Within(0)(node); }},
         {"stock_friends", [&](const Node& node) { ReadList(node, config.stockFriends, ReadStockFriend); }},
     };
     if (!root.IsMap() && !root.IsNull())

@@ -14,6 +14,8 @@ struct Board {
 
     struct Message {
         std::string en, jp, ko;
+
+        bool operator==(const Message&) const = default;
     };
 
     Status status = Status::Normal;
@@ -23,6 +25,8 @@ struct Board {
     Message maintenanceMessage;   // {0} is the start, {1} the end
     std::string maintenanceStart; // in UTC; on a normal board it announces the maintenance
     std::string maintenanceEnd;
+
+    bool operator==(const Board&) const = default;
 };
 
 struct EventWindow {
@@ -34,6 +38,8 @@ struct EventWindow {
     int32_t levelMax = 0;
     int32_t countryRule = 0;
     std::string countries;
+
+    bool operator==(const EventWindow&) const = default;
 };
 
 // Holds a knight, gun or hero back until `start`, and then shows it as given.
@@ -42,6 +48,8 @@ struct DisplayOverride {
     int32_t display = 0;
     bool isNew = false;
     int64_t start = 0;
+
+    bool operator==(const DisplayOverride&) const = default;
 };
 
 struct Promotion {
@@ -51,12 +59,19 @@ struct Promotion {
     std::string linkUrl;
     int64_t start = 0;
     int64_t end = 0;
+
+    bool operator==(const Promotion&) const = default;
 };
+
+// The longest that a mail lasts, in days.
+inline constexpr int32_t kMaxMailDays = 3650;
 
 struct Mail {
     int32_t titleId = 0;
     Row gift;
     int64_t days = 0;
+
+    bool operator==(const Mail&) const = default;
 };
 
 // A made-up player, so that there is always somebody to borrow from.
@@ -64,6 +79,8 @@ struct StockFriend {
     std::string name;
     std::string socialId; // under which the social platform lists it as a friend, if it does
     Row unit;
+
+    bool operator==(const StockFriend&) const = default;
 };
 
 // What an operator may tune. DefaultConfig.cpp shows the file's form.
@@ -89,6 +106,8 @@ struct Config {
     std::vector<Mail> welcomeMail;
     std::vector<StockFriend> stockFriends;
     int32_t borrowsPerDay = 0;
+
+    bool operator==(const Config&) const = default;
 };
 
 extern const char* const kDefaultConfig;

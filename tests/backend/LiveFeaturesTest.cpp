@@ -124,8 +124,8 @@ TEST_F(LiveFeatures, AConfigFileSchedulesWeeklyEventsInTheServiceZone) {
     EXPECT_EQ(Get("/admin/attend")["attends"].size(), 6);
 
     std::ofstream(file) << "borrows_per_day: 2\nevents:\n  - {kind: PARTY, every: sunday, hours: 1}\n";
-    EXPECT_THAT([&] { Config::Load(file); }, testing::ThrowsMessage<std::runtime_error>(
-                                                 testing::EndsWith("server.yaml:3: events: unknown value 'PARTY'")));
+    EXPECT_THAT([&] { Config::Load(file); }, testing::ThrowsMessage<std::runtime_error>(testing::EndsWith(
+                                                 "server.yaml:3: events: kind: unknown value 'PARTY'")));
 }
 
 TEST(Config, ReplacesTheSectionsItIsGivenAndKeepsTheRest) {
@@ -146,12 +146,12 @@ TEST(Config, AWrongSectionIsNamedWithWhatIsWrongAndChangesNothing) {
     const std::pair<const char*, const char*> cases[] = {
         {"party: 3", "unknown section 'party'"},
         {"events: [{kind: GOLD_DUBLE, start: \"2026-03-01 18:00:00\", hours: 6}]",
-         "events: unknown value 'GOLD_DUBLE'"},
+         "events: kind: unknown value 'GOLD_DUBLE'"},
         {"events: [{kind: GOLD_DOUBLE, start: tomorrow, hours: 6}]",
-         "events: expected a date like 2026-03-01 12:00:00"},
+         "events: start: expected a date like 2026-03-01 12:00:00, not 'tomorrow'"},
         {"events: [{kind: GOLD_DOUBLE, start: \"2026-03-01 18:00:00\"}]", "events: 'hours' is missing"},
         {"welcome_mail: [{title: 44901, gift: gold, amount: lots, days: 3}]",
-         "welcome_mail: expected a number, not 'lots'"},
+         "welcome_mail: amount: expected a number, not 'lots'"},
         {"mission_goals: [5, 1]", "mission_goals: expected a list of 3"},
         {"borrows_per_day: [3]", "borrows_per_day: expected a number"},
         {"stock_friends: {name: Pip}", "stock_friends: expected a list"},
@@ -166,6 +166,103 @@ TEST(Config, AWrongSectionIsNamedWithWhatIsWrongAndChangesNothing) {
     Config config = Config::Default();
     EXPECT_THAT([&] { config.Replace("events: [\n  {kind: GOLD_DOUBLE", "staged.yaml"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("staged.yaml:2: ")));
+}
+
+// Each of these reads well, and the game would show or drop it wrongly: an id that its tables lack, a date that no
+// calendar has or that it cannot read, a number outside what its code and the server's routes take, a window that
+// ends before it starts, a key that it gives no meaning.
+TEST(Config, WhatTheGameCannotHonourIsRefusedByItsSectionKeyAndValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"welcome_mail: [{title: 44903, gift: knights, id: 99999, amount: 2, days: 7}]",
+         "welcome_mail: id: unknown knight '99999'"},
+        {"welcome_mail: [{title: 99999, gift: gold, amount: 1000, days: 30}]",
+         "welcome_mail: title: unknown text '99999'"},
+        {"welcome_mail: [{title: 44901, gift: gold, amount: 1000, days: 2147483647}]",
+         "welcome_mail: days: expected a number from 1 to 3650, not '2147483647'"},
+        {"welcome_mail: [{title: 44901, gift: gold, id: 10001, amount: 5, days: 3}]",
+         "welcome_mail: id: only knights have one, not '10001'"},
+        {"attendance_rewards: [{gift: hero_coupon, level: 6, amount: 1}, {gift: gold, amount: 1}, {gift: gold, amount: "
+         "1}, {gift: gold, amount: 1}, {gift: gold, amount: 1}, {gift: gold, amount: 1}]",
+         "attendance_rewards: level: expected a number from 1 to 5, not '6'"},
+        {"attendance_rewards: [{gift: cannonball_coupon, level: 11, amount: 1}, {gift: gold, amount: 1}, {gift: gold, "
+         "amount: 1}, {gift: gold, amount: 1}, {gift: gold, amount: 1}, {gift: gold, amount: 1}]",
+         "attendance_rewards: level: expected a number from 1 to 10, not '11'"},
+        {"stock_friends: [{name: Sir Bounce, hero: 99999}]", "stock_friends: hero: unknown hero '99999'"},
+        {"stock_friends: [{name: Sir Bounce, hero: 50001, level: 6}]",
+         "stock_friends: level: expected a number from 0 to 5, not '6'"},
+        {"stock_friends: [{name: Pip, gun: 810001, level: 1}]",
+         "stock_friends: level: expected a number from 0 to 0, not '1'"},
+        {"stock_friends: [{name: Pip, gun: 810001, hero: 50001}]",
+         "stock_friends: gun: '810001' cannot stand beside 'hero'"},
+        {"stock_friends: [{name: Pip, gun: 99999}]", "stock_friends: gun: unknown gun '99999'"},
+        {"borrows_per_day: -3", "borrows_per_day: expected a number from 0 up, not '-3'"},
+        {"events: [{kind: GOLD_DOUBLE, start: \"2026-02-30 18:00:00\", hours: 6}]",
+         "events: start: expected a date like 2026-03-01 12:00:00, not '2026-02-30 18:00:00'"},
+        {"events: [{kind: GOLD_DOUBLE, start: \"2026-03-01 24:00:00\", hours: 6}]",
+         "events: start: expected a date like 2026-03-01 12:00:00, not '2026-03-01 24:00:00'"},
+        {"events: [{kind: GOLD_DOUBLE, start: \"2026-03-01 18:00:00\", hours: 2147483647}]",
+         "events: hours: expected a number from 1 to 69897197, not '2147483647'"},
+        {"events: [{kind: GOLD_DOUBLE, every: saturday, hours: 169}]",
+         "events: hours: expected a number from 1 to 168, not '169'"},
+        {"events: [{kind: GOLD_DOUBLE, every: saturday, hour: 30, hours: 24}]",
+         "events: hour: expected a number from 0 to 23, not '30'"},
+        {"events: [{kind: GOLD_DOUBLE, start: \"2026-03-01 18:00:00\", hour: 3, hours: 24}]",
+         "events: hour: '3' needs 'every'"},
+        {"events: [{kind: GOLD_DOUBLE, every: saturday, hours: 24, level_min: 20, level_max: 10}]",
+         "events: level_max: expected a number from 20 up, not '10'"},
+        {"events: [{kind: GOLD_DOUBLE, every: saturday, hours: 24, level_min: 100, level_max: 200}]",
+         "events: level_min: expected a number from 1 to 99, not '100'"},
+        {"events: [{kind: GOLD_DOUBLE, every: saturday, hours: 24, level_min: 20}]",
+         "events: level_min: '20' needs 'level_max'"},
+        {"events: [{kind: GOLD_DOUBLE, every: saturday, hours: 24, only_in: \"KR, JP\"}]",
+         "events: only_in: expected country codes like KR,JP, not 'KR, JP'"},
+        {"events: [{kind: GOLD_DOUBLE, every: saturday, hours: 24, only_in: KR, not_in: JP}]",
+         "events: not_in: 'JP' cannot stand beside 'only_in'"},
+        {"display_overrides: [{id: 99999, display: 1, start: \"2026-03-01 00:00:00\"}]",
+         "display_overrides: id: unknown knight, gun or hero '99999'"},
+        {"promotions: [{image_url: \"http://a.test/b.png\", link_url: \"http://a.test\", start: \"2026-03-02 "
+         "00:00:00\", "
+         "end: \"2026-03-01 00:00:00\"}]",
+         "promotions: end: expected a date after 2026-03-02 00:00:00, not '2026-03-01 00:00:00'"},
+        {"promotions: [{os_type: 5, image_url: \"http://a.test/b.png\", link_url: x, start: \"2026-03-01 00:00:00\", "
+         "end: \"2026-03-02 00:00:00\"}]",
+         "promotions: os_type: unknown value '5'"},
+        {"board: {server_url: \"game.test\"}",
+         "board: server_url: expected an address that begins with http:// or https://, not 'game.test'"},
+        {"board: {status: update, store_url: \"\"}",
+         "board: store_url: an update board needs the store's address, not ''"},
+        {"board: {status: maintenance}",
+         "board: maintenance_start: a maintenance board shows its start and end, not ''"},
+        {"board: {maintenance_start: \"2026-03-01 12:00:00\", maintenance_end: \"2026-03-01 11:00:00\"}",
+         "board: maintenance_end: expected a date after 2026-03-01 12:00:00, not '2026-03-01 11:00:00'"},
+    };
+    for (const auto& [text, message] : cases) {
+        Config config = Config::Default();
+        config.Replace("borrows_per_day: 2");
+        const Config before = config;
+        EXPECT_THAT(
+            [&] { config.Replace(std::string("borrows_per_day: 9\n") + text, "server.yaml"); },
+            testing::ThrowsMessage<std::runtime_error>(testing::StrEq(std::string("server.yaml:2: ") + message)))
+            << text;
+        EXPECT_TRUE(config == before) << text;
+    }
+}
+
+TEST(Config, TheShippedSettingsAndTheEdgesOfWhatTheGameReadsAreTaken) {
+    Config config = Config::Default();
+    config.Replace(kDefaultConfig);
+    EXPECT_TRUE(config == Config::Default());
+    config.Replace("events: [{kind: GOLD_DOUBLE, start: \"2028-02-29 23:59:59\", hours: 69879672}, {kind: SALE_HERO, "
+                   "every: sunday, hour: 23, hours: 168, level_min: 99, level_max: 99, not_in: KR}]\n"
+                   "stock_friends: [{name: Pip, gun: 810022}, {name: Ace, hero: 50014, level: 5}]\n"
+                   "welcome_mail: [{title: 44901, gift: cannonball_coupon, level: 10, amount: 1, days: 3650}]\n"
+                   "borrows_per_day: 0\n"
+                   "board: {status: maintenance, maintenance_start: \"2026-03-01 12:00:00\", maintenance_end: "
+                   "\"2026-03-01 12:00:01\"}");
+    EXPECT_EQ(FormatServiceDate(config.events[0].start + config.events[0].seconds), "9999-12-31 23:59:59");
+    EXPECT_EQ(config.stockFriends[1].unit.level, 5);
+    EXPECT_EQ(config.borrowsPerDay, 0);
+    EXPECT_EQ(config.board.maintenanceEnd, "2026-03-01 12:00:01");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // A failure names the table, the row and the column.
 
 #include "backend/Config.h"
+#include "backend/GameTables.h"
 #include "data/QvConfig.h"
 #include "data/QvData.h"
 #include "data/QvInven.h"
@@ -296,6 +297,21 @@ TEST_F(ShippedTables, DailyGoalsAreTheServers) {
         mission.Require(reward == "gem" || reward == "gold", "reward_type", "must be gem or gold");
         RequireText(mission, "mission_text_id");
     }
+}
+
+// The server refuses settings that name what these tables lack, from a copy of them that the build writes.
+TEST_F(ShippedTables, TheServerKnowsWhatTheGameHolds) {
+    const backend::GameTables& server = backend::GameTables::Shipped();
+    EXPECT_EQ(server.knights, data->GetBullet().GetKeys());
+    EXPECT_EQ(server.guns, data->GetWeapon().GetKeys());
+    EXPECT_EQ(server.heroes, data->GetSpecial().GetKeys());
+    for (const int32_t hero : server.heroes) {
+        const int32_t upgrade = data->GetSpecial().GetUpgradeID(hero);
+        EXPECT_EQ(server.HeroTopUpgrade(hero), data->GetUpgrade().GetDataInt(upgrade, "max_upgrade")) << hero;
+    }
+    EXPECT_EQ(backend::GameTables::kCannonballTopUpgrade, QvConfig::Static->GetCannonballMaxUpgrade());
+    EXPECT_EQ(server.topLevel, data->GetLevel().GetKeys().back());
+    EXPECT_EQ(server.texts, data->dataLanguage.GetKeys());
 }
 
 // The names that some cells spell, each with the first cell that does.

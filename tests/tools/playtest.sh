@@ -28,12 +28,12 @@ fails 'lobby;tap ON_CLICK_CONTINUE;aim 85' 'the launcher aimed at 82.50 degrees 
 
 # Staged live content is read by the server's own parser, which names what it cannot take.
 fails 'live events: [{kind: GOLD_DUBLE, start: "2026-03-01 18:00:00", hours: 6}]' \
-    "stdin:1: live events: [{kind: GOLD_DUBLE, start: \"2026-03-01 18:00:00\", hours: 6}]: events: unknown value 'GOLD_DUBLE'"
+    "stdin:1: live events: [{kind: GOLD_DUBLE, start: \"2026-03-01 18:00:00\", hours: 6}]: events: kind: unknown value 'GOLD_DUBLE'"
 fails 'live party: {}' "live party: {}: unknown section 'party'"
 fails 'live nowhere.yaml' 'nowhere.yaml: no such file'
 staged=$(mktemp -d)
 printf 'mission_goals: [5, 1, 5]\nevents:\n  - {kind: GOLD_DOUBLE, start: "2026-03-01 18:00:00", hours: 0}\n' >"$staged/bad.yaml"
-fails "live $staged/bad.yaml" "bad.yaml:3: events: expected a number above 0"
+fails "live $staged/bad.yaml" "bad.yaml:3: events: hours: expected a number from 1 to 69897197, not '0'"
 printf 'events:\n  - {kind: GOLD_DOUBLE, start: "2026-03-01 18:00:00", hours: 6}\n' >"$staged/good.yaml"
 if ! output=$(play "live $staged/good.yaml;relaunch;until shown:Event_GOLD_DOUBLE == true"); then
     echo "FAILED: a staged file should open its event after a relaunch, got: $output"

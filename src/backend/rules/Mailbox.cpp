@@ -4,8 +4,6 @@
 namespace kv::backend {
 namespace {
 
-constexpr int64_t kMaxMailDays = 3650;
-
 Json WriteMail(SQLite::Statement& row, int64_t now) {
     const auto column = [&](const char* name) { return row.getColumn(name).getInt64(); };
     return {{"inbox_idx", column("idx")},     {"item_type", column("kind")},

@@ -3,13 +3,15 @@
 #include "backend/Config.h"
 #include "playtest/Session.h"
 
+#include <filesystem>
+
 namespace kv::playtest {
 namespace {
 
-// A line with a colon holds the sections itself; any other names a file.
+// A line with a colon holds the sections itself, unless it names a file; any other names a file.
 void Stage(Session& session, Words& words) {
     const std::string rest = words.Rest();
-    if (rest.find(':') != std::string::npos) {
+    if (rest.find(':') != std::string::npos && !std::filesystem::is_regular_file(rest)) {
         session.StageLive(rest);
         return;
     }

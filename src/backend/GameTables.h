@@ -1,0 +1,38 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kv::backend {
+
+// What the settings may name of the game's tables. The build writes it from the tables that the game ships with,
+// so the server refuses a gift or a friend that the game could not show.
+struct GameTables {
+    static const GameTables& Shipped();
+
+    // The cannonballs' top level, which the game's settings hold rather than a table.
+    static constexpr int32_t kCannonballTopUpgrade = 10;
+
+    static bool Holds(const std::vector<int32_t>& ids, int32_t id) { return std::ranges::binary_search(ids, id); }
+
+    // The highest level to which that hero can be upgraded; none for an unknown hero.
+    std::optional<int32_t> HeroTopUpgrade(int32_t hero) const {
+        const auto found = std::ranges::lower_bound(heroes, hero);
+        if (found == heroes.end() || *found != hero)
+            return std::nullopt;
+        return heroTopUpgrades[size_t(found - heroes.begin())];
+    }
+
+    int32_t TopHeroUpgrade() const { return heroTopUpgrades.empty() ? 0 : std::ranges::max(heroTopUpgrades); }
+
+    std::vector<int32_t> knights; // each list rising
+    std::vector<int32_t> guns;
+    std::vector<int32_t> heroes;
+    std::vector<int32_t> heroTopUpgrades; // in the order of `heroes`
+    std::vector<int32_t> texts;
+    int32_t topLevel = 0; // the princess's
+};
+
+} // namespace kv::backend

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Writes what the server's settings may name of the game's tables, as a C++ source of the server.
+
+The server does not read the game's content, so it learns the knights, guns and heroes, their top upgrade levels,
+the text ids and the princess's top level here, from the same tables that the game ships with.
+"""
+
+import argparse
+import csv
+from pathlib import Path
+
+from string_table import Sources
+
+
+def rows(path):
+    with path.open(encoding="utf-8", newline="") as file:
+        return [row for row in csv.DictReader(file) if row and row.get(next(iter(row)), "").strip()]
+
+
+def ids(table):
+    return sorted(int(row["id"]) for row in table)
+
+
+def numbers(values):
+    values = list(values)
+    lines = []
+    for start in range(0, len(values), 12):
+        lines.append("        " + ", ".join(str(value) for value in values[start:start + 12]) + ",")
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("data", type=Path, help="the folder of bullet.csv, weapon.csv, special.csv and upgrade.csv")
+    parser.add_argument("levels", type=Path, help="the princess's level table")
+    parser.add_argument("strings", type=Path, help="the folder that holds one folder of texts per language")
+    parser.add_argument("--output", type=Path, required=True)
+    args = parser.parse_args()
+
+    knights = rows(args.data / "bullet.csv")
+    guns = rows(args.data / "weapon.csv")
+    heroes = rows(args.data / "special.csv")
+    top_upgrade = {int(row["id"]): int(row["max_upgrade"]) for row in rows(args.data / "upgrade.csv")}
+    hero_levels = sorted((int(hero["id"]), top_upgrade.get(int(hero["Upgrade"]), 0)) for hero in heroes)
+    top_level = max(int(row["level"]) for row in rows(args.levels))
+    texts = sorted(Sources(args.strings).texts["en"])
+
+    source = f"""// Written by tools/tables/server_tables.py from the game's tables. Do not edit.
+
+#include "backend/GameTables.h"
+
+namespace kv::backend {{
+
+const GameTables& GameTables::Shipped() {{
+    static const GameTables tables{{
+        .knights = {{
+{numbers(ids(knights))}
+        }},
+        .guns = {{
+{numbers(ids(guns))}
+        }},
+        .heroes = {{
+{numbers(id for id, _ in hero_levels)}
+        }},
+        .heroTopUpgrades = {{
+{numbers(level for _, level in hero_levels)}
+        }},
+        .texts = {{
+{numbers(texts)}
+        }},
+        .topLevel = {top_level},
+    }};
+    return tables;
+}}
+
+}} // namespace kv::backend
+"""
+    args.output.parent.mkdir(parents=True, exist_ok=True)
+    if not args.output.exists() or args.output.read_text(encoding="utf-8") != source:
+        args.output.write_text(source, encoding="utf-8")
+    return 0
+
+
+if __name__ == "__main__":
+    raise SystemExit(main())
