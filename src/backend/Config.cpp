@@ -216,9 +216,10 @@ void ReadList(const Node& list, std::array<T, N>& values, T (*read)(const Node&)
 void ReadMessage(const Node& node, Board::Message& message) {
     if (!node)
         return;
-    AllowKeys(node, {"en", "jp", "ko"});
+    AllowKeys(node, {"en", "jp", "ko", "zh", "es", "fr", "it", "de", "pt", "tr", "ar"});
     const auto english = As<std::string>(Required(node, "en"));
-    message = {english, Optional(node, "jp", english), Optional(node, "ko", english)};
+    for (const auto& [key, text] : Board::kMessageLanguages)
+        message.*text = Optional(node, key, english);
 }
 
 // The board's dates are in UTC, and the game reads them as the service's.

@@ -12,11 +12,16 @@ namespace kv::backend {
 struct Board {
     enum class Status { NetworkError = -3, Error = -2, Normal = 0, Maintenance = 1, Update = 2 };
 
+    // A text in each of the game's languages, under the board's keys ("jp" is Japanese).
     struct Message {
-        std::string en, jp, ko;
+        std::string en, jp, ko, zh, es, fr, it, de, pt, tr, ar;
 
         bool operator==(const Message&) const = default;
     };
+    static constexpr std::pair<const char*, std::string Message::*> kMessageLanguages[] = {
+        {"en", &Message::en}, {"jp", &Message::jp}, {"ko", &Message::ko}, {"zh", &Message::zh},
+        {"es", &Message::es}, {"fr", &Message::fr}, {"it", &Message::it}, {"de", &Message::de},
+        {"pt", &Message::pt}, {"tr", &Message::tr}, {"ar", &Message::ar}};
 
     Status status = Status::Normal;
     std::string serverUrl; // empty: this server, at the address that the client used

@@ -11,14 +11,30 @@ board:
   store_url: "market://details?id=org.knightvolley.game"
   maintenance_start: ""
   maintenance_end: ""
-  maintenance_message:
+  maintenance_message:  # en, and any of jp ko zh es fr it de pt tr ar
     en: "The castle is closed for repairs from {0} to {1}."
     jp: "{0}から{1}までメンテナンスを行っています。"
     ko: "{0}부터 {1}까지 점검 중입니다."
+    zh: "城堡维修中，{0} 至 {1} 暂停开放。"
+    es: "El castillo está cerrado por reparaciones de {0} a {1}."
+    fr: "Le château est fermé pour travaux de {0} à {1}."
+    it: "Il castello è chiuso per lavori dal {0} al {1}."
+    de: "Die Burg ist von {0} bis {1} wegen Reparaturen geschlossen."
+    pt: "O castelo está fechado para reparos de {0} até {1}."
+    tr: "Kale {0} ile {1} arasında onarım nedeniyle kapalı."
+    ar: "القلعة مغلقة للصيانة من \u200e{0} إلى \u200e{1}."  # a left-to-right mark keeps each date in order
   update_message:
     en: "A new version is ready. Please update to keep playing."
     jp: "新しいバージョンがあります。アップデートしてください。"
     ko: "새 버전이 나왔습니다. 업데이트해 주세요."
+    zh: "新版本已推出，请更新后继续游戏。"
+    es: "Hay una versión nueva. Actualiza para seguir jugando."
+    fr: "Une nouvelle version est prête. Mets à jour pour continuer à jouer."
+    it: "È pronta una nuova versione. Aggiorna per continuare a giocare."
+    de: "Eine neue Version ist da. Aktualisiere, um weiterzuspielen."
+    pt: "Uma nova versão está disponível. Atualize para continuar jogando."
+    tr: "Yeni bir sürüm hazır. Oynamaya devam etmek için güncelle."
+    ar: "يتوفر إصدار جديد. حدّث اللعبة لمواصلة اللعب."
 
 # A window comes back `every` week (from `hour` of that day) or has one `start` date. It may be limited by
 # `level_min` and `level_max`, and by `only_in` or `not_in` ("KR,JP").

@@ -93,6 +93,7 @@ public:
     int32_t GetUserPortrait() const;
 
     // For callers that wait for the outcome.
+    Task<> GetAttendAsync();
     Task<> GetTreasure(uint32_t uiCurStage);
     Task<> GetInboxListAsync();
     Task<> RequestServerConfirmAsync(UserItemAction container);

@@ -23,6 +23,10 @@ Routine QvNetManager::CoGetDailyReward() {
     co_await m_server->RewardAttendDaily();
 }
 
+Task<> QvNetManager::GetAttendAsync() {
+    return m_server->GetAttend();
+}
+
 void QvNetManager::Send_GetTreasure(uint32_t uiCurStage) {
     StartRoutine(&QvNetManager::CoGetTreasure, uiCurStage);
 }

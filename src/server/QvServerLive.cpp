@@ -49,7 +49,10 @@ Task<> QvServer::RewardAttendDaily() {
         co_await Ask("RewardAttendDaily", REWARD_ATTEND_DAILY, [this] { return auth->RewardAttendDaily(); }));
 }
 
+// Today's gift is taken from this yes on, though the server's status shows it so only once its goods are confirmed.
 void QvServer::ReadAttendReward(const RewardAttendDailyResponse& answer) {
+    if (answer.success)
+        EventMgr::Instance()->RewardedToday = true;
     JxEventListener::Broadcast("EVENT_NET_RECEIVE_ATTENDANCE_DAILY_REWARD", answer.success);
 }
 

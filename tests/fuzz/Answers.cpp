@@ -53,7 +53,8 @@ bool Hear(std::string_view body) {
     return true;
 }
 
-// For an answer that only a step of the login reads, which ends in the login's failure popup when the reading throws.
+// For an answer whose reading may throw: the login then ends in its failure popup, and the gifts panel, which reads
+// the attendance again on a new day, keeps the status that it had.
 template <class Record, auto Read>
 bool HearInLogin(std::string_view body) {
     try {

@@ -134,6 +134,32 @@ TEST_F(LiveLobby, QueuedRewardsAreGrantedAsTheyAreShown) {
     EXPECT_EQ(TextAt("Reward/explanation"), "");
 }
 
+TEST_F(LiveLobby, ARewardIsExplainedWithOneBlankBetweenItsWordsInEveryLanguage) {
+    using enum SystemLanguage;
+    const auto blanksOf = [](std::string text) {
+        for (size_t at; (at = text.find("\u00a0")) != std::string::npos;)
+            text.replace(at, 2, " ");
+        return text;
+    };
+    const std::pair<eREWARD_TYPE, int32_t> rewards[] = {{eREWARD_TYPE::GOLD, 0},
+                                                        {eREWARD_TYPE::GEM, 0},
+                                                        {eREWARD_TYPE::BULLET, 10001},
+                                                        {eREWARD_TYPE::BULLET, 99999}, // named by its kind
+                                                        {eREWARD_TYPE::UPGRADE_COUPON_CANNONBALL, 1},
+                                                        {eREWARD_TYPE::UPGRADE_COUPON_HERO, 2}};
+    for (const SystemLanguage language :
+         {Korean, English, Chinese, Japanese, Spanish, French, Italian, German, Portuguese, Turkish, Arabic}) {
+        QvData::Static->languageSelected = language;
+        for (const auto& [kind, id] : rewards) {
+            RewardPopupMgr::Static->ShowRewardPopup(false, kind, 1, id, 1, 0);
+            const std::string text = blanksOf(TextAt("Reward/explanation"));
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(text.find("  "), std::string::npos) << EnumName(language) << ": '" << text << "'";
+            EXPECT_FALSE(text.starts_with(' ') || text.ends_with(' ')) << EnumName(language) << ": '" << text << "'";
+        }
+    }
+}
+
 TEST_F(LiveLobby, AttendancePresentsNothingUnconfirmedAndIgnoresADayOffTheTrack) {
     Calendar::SetUtcNow(Calendar::UtcNow() + TimeSpan::FromDays(1));
     Refuse({"/item"});

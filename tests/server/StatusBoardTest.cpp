@@ -104,6 +104,30 @@ TEST_F(StatusBoard, AnAnnouncedMaintenanceGivesItsNoticesAndThenClosesTheGame) {
     EXPECT_TRUE(PopupIsShown());
 }
 
+TEST_F(StatusBoard, TheNoticesComeInEachOfTheGamesLanguagesAndInEnglishWhereTheBoardHasNone) {
+    using enum SystemLanguage;
+    const SystemLanguage languages[] = {Korean,  English, Chinese,    Japanese, Spanish, French,
+                                        Italian, German,  Portuguese, Turkish,  Arabic};
+    LogIn();
+    const QzkMgr& board = *QzkMgr::Static;
+    std::set<std::string> maintenance, update;
+    for (const SystemLanguage language : languages) {
+        maintenance.insert(board.GetMaintenanceMsg(language));
+        update.insert(board.GetUpdateMsg(language));
+        EXPECT_THAT(board.GetMaintenanceMsg(language),
+                    testing::AllOf(testing::HasSubstr("{0}"), testing::HasSubstr("{1}")));
+    }
+    EXPECT_EQ(maintenance.size(), std::size(languages));
+    EXPECT_EQ(update.size(), std::size(languages));
+    EXPECT_THAT(board.GetMaintenanceMsg(Arabic), testing::HasSubstr("للصيانة"));
+
+    Answer(R"("status":0,"serverurl":"http://here","uc_msg":{"en":"Closed","ko":"닫힘"})");
+    Resume();
+    RunSeconds(2);
+    EXPECT_EQ(board.GetMaintenanceMsg(Arabic), "Closed");
+    EXPECT_EQ(board.GetMaintenanceMsg(Korean), "닫힘");
+}
+
 TEST_F(StatusBoard, ASecondClientLeavesTheFirstInPlace) {
     LogIn();
     const Ref<QzkMgr> first = QzkMgr::Static;

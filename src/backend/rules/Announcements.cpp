@@ -8,7 +8,10 @@ namespace {
 constexpr int kWeeksAhead = 4;
 
 Json WriteMessage(const Board::Message& message) {
-    return {{"en", message.en}, {"jp", message.jp}, {"ko", message.ko}};
+    Json texts = Json::object();
+    for (const auto& [key, text] : Board::kMessageLanguages)
+        texts[key] = message.*text;
+    return texts;
 }
 
 std::vector<int64_t> StartsOf(const EventWindow& window, int64_t now) {

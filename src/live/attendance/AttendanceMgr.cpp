@@ -34,6 +34,27 @@ void AttendanceMgr::OnCreate() {
 }
 
 void AttendanceMgr::OnEnable() {
+    if (EventMgr::Instance()->IsAttendanceStatusOfToday() || !QvNetManager::Static) {
+        Open();
+        return;
+    }
+    m_btnOK->interactable = false;
+    m_textAlreadyAquired->node->Hide();
+    RestartRoutine(&AttendanceMgr::CoroutineOpenOnANewDay);
+}
+
+// The status read before the day changed no longer says which day is today's, nor whether it has been taken. An
+// answer without a status leaves the old one, so that the panel still opens and can be closed.
+Routine AttendanceMgr::CoroutineOpenOnANewDay() {
+    try {
+        co_await QvNetManager::Static->GetAttendAsync();
+    } catch (const std::exception& error) {
+        Log::Warning("The attendance status was not read again: {}", error.what());
+    }
+    Open();
+}
+
+void AttendanceMgr::Open() {
     if (!IsTrackUsable()) {
         node->Hide();
         return;
@@ -75,16 +96,14 @@ bool AttendanceMgr::IsTrackUsable() const {
            events.AttendanceDay < TotalDay;
 }
 
-// A claim made since the login shows today as taken, yet the popup asks again, as the login's status says.
 void AttendanceMgr::DrawSlots() {
     using enum eATTENDANCE_REWARD_STATUS;
-    const EventMgr& events = *EventMgr::Instance();
     for (int32_t slot = 0; slot < TotalDay; ++slot) {
-        const AttendanceRewardInfo& info = *events.GetAttendanceRewardInfo(slot + 1);
-        const bool taken = slot < CurAttendDay || (slot == CurAttendDay && events.IsTodayTaken());
+        const AttendanceRewardInfo& info = *EventMgr::Instance()->GetAttendanceRewardInfo(slot + 1);
+        const bool taken = slot < CurAttendDay || (slot == CurAttendDay && RewardedToday);
         m_arrRewardSlot[size_t(slot)]->Refresh(taken ? RECEIVED : NORMAL, info.m_eRewardType, info.m_iAmount,
                                                info.m_iSubID);
-        if (slot == CurAttendDay && !RewardedToday) {
+        if (slot == CurAttendDay && !taken) {
             m_eRewardTypeToday = info.m_eRewardType;
             m_iAmountToday = info.m_iAmount;
             m_iSubIDToday = info.m_iSubID;
@@ -100,9 +119,7 @@ void AttendanceMgr::AllowClosing() {
 void AttendanceMgr::EVENT_NET_RECEIVE_ATTENDANCE_DAILY_REWARD(bool success) {
     m_bNetReceived = true;
     m_bNetReceiveSuccess = success;
-    if (success)
-        EventMgr::Instance()->NoteTodayClaimed();
-    else
+    if (!success)
         AllowClosing();
 }
 

@@ -24,6 +24,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    Routine CoroutineOpenOnANewDay();
+    void Open();
     bool IsTrackUsable() const;
     void DrawSlots();
     void AllowClosing();

@@ -8,6 +8,7 @@
 #include "framework/JxEventListener.h"
 #include "framework/JxUtil.h"
 #include "framework/QvApplication.h"
+#include "live/GameDay.h"
 #include "live/rewards/Goods.h"
 #include "platform/QvNetManager.h"
 #include "platform/services/QvPlatformPlugin.h"
@@ -231,7 +232,7 @@ bool EventMgr::IsUseAttendanceSystem() const {
 void EventMgr::SetAttendanceStatus(int32_t dayIndex, int32_t rewarded) {
     AttendanceDay = dayIndex;
     RewardedToday = rewarded == 1;
-    claimedToday = false;
+    attendanceStatusUntil = GameDay::NextChange();
     picturedKnight = 0;
 }
 
@@ -257,12 +258,8 @@ const AttendanceRewardInfo* EventMgr::GetAttendanceRewardInfo(int32_t day) const
     return found == dicAttendanceReward.end() ? nullptr : &found->second;
 }
 
-void EventMgr::NoteTodayClaimed() {
-    claimedToday = true;
-}
-
-bool EventMgr::IsTodayTaken() const {
-    return RewardedToday || claimedToday;
+bool EventMgr::IsAttendanceStatusOfToday() const {
+    return Calendar::UtcNow() < attendanceStatusUntil;
 }
 
 int32_t EventMgr::PicturedKnight() {

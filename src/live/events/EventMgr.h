@@ -46,7 +46,7 @@ struct AttendanceRewardInfo {
     int32_t m_iAmount = 0;
 };
 
-// The registry of the timed events that the server has scheduled, and of the attendance track as read at login.
+// The registry of the timed events that the server has scheduled, and of the player's attendance track.
 class EventMgr : public Component {
     DECLARE_COMPONENT(EventMgr, Component);
 
@@ -89,12 +89,10 @@ public:
     bool HaveAttendReward() const;
     const AttendanceRewardInfo* GetAttendanceRewardInfo(int32_t day) const;
 
-    // What the track shows. Today is taken once the login said so or a claim has succeeded since; what the popup
-    // asks the server still follows the login alone.
-    void NoteTodayClaimed();
-    bool IsTodayTaken() const;
+    // The status holds for the game day on which it was read; a claim that succeeds marks today taken in it.
+    bool IsAttendanceStatusOfToday() const;
     // The knight on the track's knight days: the strongest that the princess level allowed when the track was first
-    // drawn after the login, so that a level gained meanwhile changes no picture.
+    // drawn after the status was read, so that a level gained meanwhile changes no picture.
     int32_t PicturedKnight();
 
     int32_t HeroSaleRate = 20; // percent
@@ -112,8 +110,8 @@ private:
 
     std::map<eEVENT, std::vector<EventContainer>> m_dicEventContainer;
     std::vector<eEVENT> m_listOpenEvent;
-    bool claimedToday = false;
-    int32_t picturedKnight = 0; // none chosen yet
+    DateTime attendanceStatusUntil; // the day change after its reading, in UTC
+    int32_t picturedKnight = 0;     // none chosen yet
 };
 
 } // namespace kv

@@ -15,10 +15,18 @@ namespace {
 
 using namespace RewardTexts;
 
+// Some words of the table bring the blank that follows them, a no-break one where the next word must stay on the
+// same line ("Power" and its number): they take no other.
+std::string Joined(std::string first, std::string_view second) {
+    if (!first.ends_with(' ') && !first.ends_with("\u00a0"))
+        first += ' ';
+    return first.append(second);
+}
+
 std::string DescribeKnight(int32_t id) {
     const QvData& data = *QvData::Static;
     const int32_t name = data.GetBullet().GetName(id);
-    return Format("{0} {1} {2}", Trim(data.GetString(kPower)), data.GetAmmo().GetPower(id),
+    return Joined(Joined(data.GetString(kPower), std::to_string(data.GetAmmo().GetPower(id))),
                   data.GetString(name == -1 ? kKnight : name));
 }
 
@@ -48,7 +56,7 @@ void Popup_Reward::SetInfo(const RewardContainer& reward) {
         m_textExplanation->SetString("");
         return;
     }
-    m_textExplanation->SetString(goods + " " + QvData::Static->GetString(kReceived));
+    m_textExplanation->SetString(Joined(goods, QvData::Static->GetString(kReceived)));
     const Ref<Image> icon = m_arrIcon.at(size_t(m_eType));
     if (m_eType == eREWARD_TYPE::BULLET)
         icon->sprite = Goods::IconOfKnight(m_iID);

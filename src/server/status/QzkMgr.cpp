@@ -10,7 +10,7 @@
 
 namespace kv {
 
-JSON_RECORD(QzkMgr::LocalizedMessage, en, jp, ko)
+JSON_RECORD(QzkMgr::LocalizedMessage, en, jp, ko, zh, es, fr, it, de, pt, tr, ar)
 JSON_RECORD(QzkMgr::MessageStruct, ssn, bundleid, market, version, status, serverurl, marketurl, market_msg, uc_msg,
             uc_sdate, uc_edate, created_at, updated_at)
 JSON_RECORD(QzkMgr::QZKDataStruct, status, message)
@@ -33,10 +33,17 @@ std::string ShownDate(const std::string& text) {
     return text.empty() ? "" : QzkMgr::ConvertUtcToLocalTime(text);
 }
 
+// A board that leaves a language out gives the English text in its place.
 const std::string& InLanguage(const QzkMgr::LocalizedMessage& message, SystemLanguage language) {
-    if (language == SystemLanguage::Japanese)
-        return message.jp;
-    return language == SystemLanguage::Korean ? message.ko : message.en;
+    using enum SystemLanguage;
+    using Message = QzkMgr::LocalizedMessage;
+    using Entry = std::pair<SystemLanguage, std::string Message::*>;
+    static constexpr Entry kTexts[] = {
+        {Japanese, &Message::jp},   {Korean, &Message::ko},  {Chinese, &Message::zh}, {ChineseSimplified, &Message::zh},
+        {Spanish, &Message::es},    {French, &Message::fr},  {Italian, &Message::it}, {German, &Message::de},
+        {Portuguese, &Message::pt}, {Turkish, &Message::tr}, {Arabic, &Message::ar}};
+    const auto* found = std::ranges::find(kTexts, language, &Entry::first);
+    return found == std::end(kTexts) || (message.*found->second).empty() ? message.en : message.*found->second;
 }
 
 } // namespace

@@ -17,10 +17,9 @@ class QzkMgr : public Component, public Published<QzkMgr> {
 public:
     enum class eQZKStatus : int32_t { None = -10, NetError = -3, Error = -2, Normal = 0, Maintenance = 1, Update = 2 };
 
+    // One text for each of the game's languages.
     struct LocalizedMessage {
-        std::string en;
-        std::string jp;
-        std::string ko;
+        std::string en, jp, ko, zh, es, fr, it, de, pt, tr, ar;
     };
 
     struct MessageStruct {
