@@ -27,14 +27,15 @@ bool AffordOrOpenStore(QvInven::Price price) {
     return false;
 }
 
-void Send(ItemActionType action, Rows rows) {
+void Send(ItemActionType action, Rows rows, std::string idempotencyKey) {
     if (ServerConfirmMgr::Static)
-        ServerConfirmMgr::Static->RequestServerConfirm(action, std::move(rows));
+        ServerConfirmMgr::Static->RequestServerConfirm(action, std::move(rows), std::move(idempotencyKey));
 }
 
-Routine SendAndWait(ItemActionType action, Rows rows) {
+Routine SendAndWait(ItemActionType action, Rows rows, std::string idempotencyKey) {
     if (const Ref<ServerConfirmMgr> confirmer = ServerConfirmMgr::Static)
-        co_await confirmer->StartRoutine(&ServerConfirmMgr::CoRequestServerConfirm, action, std::move(rows));
+        co_await confirmer->StartRoutine(&ServerConfirmMgr::CoRequestServerConfirm, action, std::move(rows),
+                                         std::move(idempotencyKey));
 }
 
 } // namespace kv::ItemRequests
