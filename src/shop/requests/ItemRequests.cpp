@@ -27,15 +27,15 @@ bool AffordOrOpenStore(QvInven::Price price) {
     return false;
 }
 
-void Send(ItemActionType action, Rows rows, std::string idempotencyKey) {
+void Send(ItemActionType action, Rows rows) {
     if (ServerConfirmMgr::Static)
-        ServerConfirmMgr::Static->RequestServerConfirm(action, std::move(rows), std::move(idempotencyKey));
+        ServerConfirmMgr::Static->RequestServerConfirm(action, std::move(rows));
 }
 
-Routine SendAndWait(ItemActionType action, Rows rows, std::string idempotencyKey) {
+Routine SendAndWait(ItemActionType action, Rows rows) {
     if (const Ref<ServerConfirmMgr> confirmer = ServerConfirmMgr::Static)
         co_await confirmer->StartRoutine(&ServerConfirmMgr::CoRequestServerConfirm, action, std::move(rows),
-                                         std::move(idempotencyKey));
+                                         std::string());
 }
 
 } // namespace kv::ItemRequests

@@ -28,8 +28,7 @@ std::optional<int32_t> Times(int32_t count, int32_t each);
 // Whether the player can pay. If not, the store of the missing currency opens over whatever is shown.
 bool AffordOrOpenStore(QvInven::Price price);
 
-// An empty key has one chosen at the first post. Stopping the waiter does not stop the request.
-void Send(ItemActionType action, Rows rows, std::string idempotencyKey = {});
-Routine SendAndWait(ItemActionType action, Rows rows, std::string idempotencyKey = {});
+void Send(ItemActionType action, Rows rows);
+Routine SendAndWait(ItemActionType action, Rows rows); // stopping the waiter does not stop the request
 
 } // namespace kv::ItemRequests
