@@ -6,6 +6,7 @@
 #include "framework/JxState.h"
 #include "live/LiveReferences.h"
 #include "platform/PlatformReferences.h"
+#include "sdk/Purchases.h"
 #include "server/protocol/Items.h"
 #include "shop/ShopReferences.h"
 #include "shop/ShopState.h"
@@ -281,10 +282,10 @@ public:
     void ON_CLICK_STORE_GEM_BUY2() { BuyGemPack(2); }
     void ON_CLICK_STORE_GEM_BUY3() { BuyGemPack(3); }
     void BuyGemPack(int slot);
-    void RequestConfirm_BuyGem(int slot);
+    void RequestConfirm_BuyGem(const sdk::Purchases::Purchase& purchase);
     void EVENT_OPEN_STORE_GEM() { ON_CLICK_STORE_GEM(); }
     void EVENT_STORE_INITIALIZED();
-    void EVENT_STORE_BUY_GEM(int slot) { RequestConfirm_BuyGem(slot); }
+    void EVENT_STORE_BUY_GEM(const sdk::Purchases::Purchase& purchase) { RequestConfirm_BuyGem(purchase); }
     void EVENT_STORE_BUY_GEM_FAIL();
     Routine CoroutineDelayedStoreGemActivate();
     Routine CoroutineDeactiveStoreGemFrontLayer();

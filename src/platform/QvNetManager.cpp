@@ -14,6 +14,7 @@
 #include "platform/services/SignInWithApple.h"
 #include "server/QvServer.h"
 #include "server/status/QzkMgr.h"
+#include "shop/stores/JxIApManager.h"
 
 namespace kv {
 namespace {
@@ -191,7 +192,9 @@ Routine QvNetManager::LogInToServer() {
     }
 }
 
+// Gem packs that the store still holds open are delivered first, so that the record read next holds their gems once.
 Routine QvNetManager::TakeOrResetRecord() {
+    co_await JxIApManager::DeliverUnfinished(accountIdx);
     co_await m_server->GetPlayer();
     RequireAcceptedRecord(*m_server);
     if (!m_server->IsExistPlayerData()) {

@@ -23,9 +23,9 @@ int32_t WaveAfter(int32_t bestWave) {
     return bestWave <= 0 ? 1 : bestWave < lastWave ? bestWave + 1 : lastWave;
 }
 
-void Echo(const UserItemActionResponse& answer) {
+void Echo(const UserItemActionResponse& answer, const std::string& idempotencyKey = {}) {
     if (const Ref<ServerConfirmMgr> confirm = ServerConfirmMgr::Static)
-        confirm->Guard([&] { confirm->ReceiveUpdateItem(answer); });
+        confirm->Guard([&] { confirm->ReceiveUpdateItem(answer, idempotencyKey); });
 }
 
 } // namespace
@@ -129,14 +129,14 @@ Task<> QvServer::RequestUpdateItem(UserItemAction container) {
     }
 
     TraceAnswer(kName, Loggable(*answer));
-    ReadItemAction(*answer);
+    ReadItemAction(*answer, container.idempotencyKey);
 }
 
-void QvServer::ReadItemAction(const UserItemActionResponse& answer) {
+void QvServer::ReadItemAction(const UserItemActionResponse& answer, const std::string& idempotencyKey) {
     if (answer.status == eRETURNTYPE::DUPLICATE_LOGIN)
         JxEventListener::Broadcast("EVENT_UI_OPEN_COMMON_POPUP", eCOMMON_POPUP::DUPLICATE_LOGIN);
     else
-        Echo(answer);
+        Echo(answer, idempotencyKey);
 }
 
 void QvServer::TraceEntry(std::string_view name) {

@@ -55,7 +55,7 @@ public:
     // What the game does with each answer, once it has one: the operations above end in these.
     void ReadPlayer(const QwSocket::UserPlayer& answer);
     void ReadPortrait(const QwSocket::UserPlayer& answer);
-    void ReadItemAction(const QwSocket::UserItemActionResponse& answer);
+    void ReadItemAction(const QwSocket::UserItemActionResponse& answer, const std::string& idempotencyKey);
     void ReadInven(const QwSocket::UserInven& userInven);
     void ReadAttend(const QwSocket::RewardAttendDailyResponse& answer);
     void ReadAttendReward(const QwSocket::RewardAttendDailyResponse& answer);

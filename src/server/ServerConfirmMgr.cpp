@@ -66,10 +66,17 @@ void ServerConfirmMgr::RequestServerConfirm(ItemActionType actionType, const Use
 }
 
 void ServerConfirmMgr::RequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList) {
-    StartRoutine(&ServerConfirmMgr::CoRequestServerConfirm, actionType, std::move(userItemList));
+    RequestServerConfirm(actionType, std::move(userItemList), "");
 }
 
-Routine ServerConfirmMgr::CoRequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList) {
+void ServerConfirmMgr::RequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList,
+                                            std::string idempotencyKey) {
+    StartRoutine(&ServerConfirmMgr::CoRequestServerConfirm, actionType, std::move(userItemList),
+                 std::move(idempotencyKey));
+}
+
+Routine ServerConfirmMgr::CoRequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList,
+                                                 std::string idempotencyKey) {
     DisplayLog(actionType, userItemList, true);
     if (userItemList.empty())
         co_return;
@@ -77,13 +84,25 @@ Routine ServerConfirmMgr::CoRequestServerConfirm(ItemActionType actionType, std:
         std::ranges::copy(userItemList, std::back_inserter(princessBackUp.items));
 
     if (QvNetManager::Static)
-        co_await QvNetManager::Static->CoRequestServerConfirm({actionType, std::move(userItemList)});
+        co_await QvNetManager::Static->CoRequestServerConfirm(
+            {actionType, std::move(userItemList), std::move(idempotencyKey)});
     else
         co_await NextFrame();
 }
 
-void ServerConfirmMgr::ReceiveUpdateItem(const QwSocket::UserItemActionResponse& response) {
+void ServerConfirmMgr::OnAnswer(const std::string& idempotencyKey, std::function<void(bool)> then) {
+    answerWaiters[idempotencyKey] = std::move(then);
+}
+
+void ServerConfirmMgr::ReceiveUpdateItem(const QwSocket::UserItemActionResponse& response,
+                                         const std::string& idempotencyKey) {
     DisplayLog(response.action, response.items, false);
+    if (const auto waiter = answerWaiters.find(idempotencyKey);
+        !idempotencyKey.empty() && waiter != answerWaiters.end()) {
+        const std::function<void(bool)> then = std::move(waiter->second);
+        answerWaiters.erase(waiter);
+        then(response.success);
+    }
     if (response.success) {
         JxEventListener::Broadcast("EVENT_RECEIVE_SERVER_CONFIRM", response.action, response.items);
         return;

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "server/protocol/Records.h"
 
+#include <map>
+
 namespace kv {
 
 class QvServer;
@@ -31,11 +33,21 @@ class ServerConfirmMgr : public Component, public Published<ServerConfirmMgr> {
 public:
     void RequestServerConfirm(ItemActionType actionType, const UserItem& userItem);
     void RequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList);
+    // Under a key of the caller's, which stays with the change however often it is sent, from one launch to the next.
+    void RequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList,
+                              std::string idempotencyKey);
 
-    // Lasts until the echo has been applied, the change refused, or the network popup opened.
-    Routine CoRequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList);
+    // Lasts until the echo has been applied, the change refused, or the network popup opened. An empty key has one
+    // chosen at the first post.
+    Routine CoRequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList,
+                                   std::string idempotencyKey);
 
-    void ReceiveUpdateItem(const QwSocket::UserItemActionResponse& response);
+    // `idempotencyKey` is the key that the change was sent under.
+    void ReceiveUpdateItem(const QwSocket::UserItemActionResponse& response, const std::string& idempotencyKey = {});
+
+    // `then` hears, at the first answer to the change sent under that key, whether the server confirmed it, before the
+    // echo is applied; whichever run brings the answer, the first or a resend from the network popup.
+    void OnAnswer(const std::string& idempotencyKey, std::function<void(bool confirmed)> then);
 
     void BackUpPrincessInfo();
 
@@ -53,6 +65,8 @@ public:
 
 private:
     void OnEnable() override;
+
+    std::map<std::string, std::function<void(bool)>> answerWaiters;
 };
 
 } // namespace kv

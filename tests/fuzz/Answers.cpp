@@ -68,6 +68,10 @@ void ReadBoard(const QzkMgr::QZKDataStruct& answer) {
     QzkMgr::Static->ReadQZK(answer);
 }
 
+void ReadItemAction(const UserItemActionResponse& answer) {
+    QvNetManager::Static->m_server->ReadItemAction(answer, "");
+}
+
 // Answers whose handling the facade does by itself: each is decoded and read at once, and a frame then lets what
 // the reading started go on.
 const std::map<std::string, Reader> kReaders{
@@ -76,7 +80,7 @@ const std::map<std::string, Reader> kReaders{
     {"POST /player", &Hear<UserPlayer, &QvServer::ReadPlayer>},
     {"POST /player/portrait", &Hear<UserPlayer, &QvServer::ReadPortrait>},
     {"GET /inven", &Hear<UserInven, &QvServer::ReadInven>},
-    {"POST /item", &Hear<UserItemActionResponse, &QvServer::ReadItemAction>},
+    {"POST /item", &Hear<UserItemActionResponse, &ReadItemAction>},
     {"GET /attend", &HearInLogin<RewardAttendDailyResponse, &QvServer::ReadAttend>},
     {"POST /attend/daily", &Hear<RewardAttendDailyResponse, &QvServer::ReadAttendReward>},
     {"GET /treasure", &Hear<RewardTreasureResponse, &QvServer::ReadTreasure>},

@@ -3,6 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "framework/JxEventListener.h"
 #include "live/promotion/QvDataConfig.h"
+#include "sdk/desktop/Simulation.h"
 #include "shop/cannons/Cannonballs.h"
 #include "shop/heroes/QvUIListItemSpecial.h"
 #include "shop/knights/QvUIListItemWeapon.h"
@@ -126,8 +127,10 @@ TEST_F(Shop, ShowsAGemPacksBaseCountAndGrantsItsMonthlyExtra) {
     const int gems = inven->haveGem;
     director->ON_CLICK_STORE_GEM();
     EXPECT_EQ(director->textStoreGemNumber1->GetText(), "65");
-    director->EVENT_STORE_BUY_GEM(1);
+    sdk::Simulation::SetOutcome(sdk::Simulation::Service::Purchases, sdk::Simulation::Outcome::Succeed);
+    director->ON_CLICK_STORE_GEM_BUY1();
     EXPECT_TRUE(RunUntil([&] { return inven->haveGem == gems + 85; }, 2));
+    EXPECT_THAT(sdk::Purchases::Unfinished(), IsEmpty());
     EXPECT_EQ(JxIApManager::GetGiveGemFromGemStore(4), 20);
 }
 

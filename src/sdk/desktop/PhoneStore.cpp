@@ -20,11 +20,11 @@ std::string Get(const std::string& key) {
     return Engine::Get<File>().Get<std::string>(key, "");
 }
 
-void Set(const std::string& key, const std::string& value) {
+bool Set(const std::string& key, const std::string& value) {
     if (Get(key) == value)
-        return;
+        return true;
     Engine::Get<File>().Set(key, value);
-    Engine::Get<File>().Save();
+    return Engine::Get<File>().Save();
 }
 
 std::string Token(const std::string& key) {

@@ -8,7 +8,8 @@
 namespace kv::sdk::PhoneStore {
 
 std::string Get(const std::string& key);
-void Set(const std::string& key, const std::string& value);
+// Whether the value is on the disk.
+bool Set(const std::string& key, const std::string& value);
 
 // Random digits, made at the first call for that key.
 std::string Token(const std::string& key);

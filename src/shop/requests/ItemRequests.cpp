@@ -34,7 +34,8 @@ void Send(ItemActionType action, Rows rows) {
 
 Routine SendAndWait(ItemActionType action, Rows rows) {
     if (const Ref<ServerConfirmMgr> confirmer = ServerConfirmMgr::Static)
-        co_await confirmer->StartRoutine(&ServerConfirmMgr::CoRequestServerConfirm, action, std::move(rows));
+        co_await confirmer->StartRoutine(&ServerConfirmMgr::CoRequestServerConfirm, action, std::move(rows),
+                                         std::string());
 }
 
 } // namespace kv::ItemRequests

@@ -133,9 +133,8 @@ void QvGameMaster::BuyGemPack(int slot) {
     RestartRoutine(&QvGameMaster::CoroutineDeactiveStoreGemFrontLayer);
 }
 
-void QvGameMaster::RequestConfirm_BuyGem(int slot) {
-    ItemRequests::Send(ItemActionType::SHOP_GEM_PURCHASE,
-                       {UserItem::Amount(ItemType::GEM, JxIApManager::GetGiveGemFromGemStoreTotal(slot))});
+void QvGameMaster::RequestConfirm_BuyGem(const sdk::Purchases::Purchase& purchase) {
+    JxIApManager::Deliver(purchase);
     buttonSkill1->interactable = buttonSkill2->interactable = false;
     needUpdateSkillButton = true;
 }

@@ -1,6 +1,7 @@
 #include "data/GameSaveData.h"
 #include "playtest/Probe.h"
 #include "playtest/Session.h"
+#include "sdk/Purchases.h"
 #include "sdk/desktop/Simulation.h"
 
 #include <algorithm>
@@ -61,6 +62,8 @@ const Lines lines{
 
 const Probes probes{
     {"phone:TEXT", "how many of the shares, links, copies and analytics events so far mention that", CountInJournal},
+    {"open_purchases", "how many charged purchases the phone's store holds open, for the game to deliver",
+     [](Session&, const std::string&) { return std::to_string(sdk::Purchases::Unfinished().size()); }},
 };
 
 } // namespace
