@@ -19,8 +19,13 @@ void Touch(Session& session, Words& words) {
 }
 
 void Hold(Session& session, Words& words) {
-    Input::FeedPress(ReadPoint(words)); // moves a finger that is down already
-    session.Frame();
+    const Vec2 point = ReadPoint(words);
+    if (Input::Held()) {
+        Input::FeedMove(point);
+        session.Frame();
+    } else {
+        session.Press(point);
+    }
 }
 
 void Release(Session& session, Words&) {
@@ -55,8 +60,11 @@ void SetZone(Session&, Words& words) {
 
 const Lines lines{
     {"wait SECONDS", "real time passes", [](Session& session, Words& words) { session.Wait(words.Number()); }},
-    {"touch X Y [X Y ...]", "presses, drags through the points and lets go; 720x1280, y upwards", Touch},
-    {"hold X Y", "presses there, or drags there, and keeps the finger down", Hold},
+    {"touch X Y [X Y ...]",
+     "presses, drags through the points and lets go; 720x1280, y upwards. Where a widget has just gone, the press "
+     "waits as a person would who sees it go, and fails if the game keeps it for that widget all the same",
+     Touch},
+    {"hold X Y", "presses there, as `touch` does, or drags there, and keeps the finger down", Hold},
     {"release", "lifts the finger", Release},
     {"back", "the back key", [](Session& session, Words&) { session.PressBack(); }},
     {"background SECONDS", "so long in the background", Background},
