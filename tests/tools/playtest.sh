@@ -80,6 +80,9 @@ acts 'lobby;tap ON_CLICK_SETTING;tap ON_CLICK_SETTING_CLOSE;touch 360 104;until 
 battle='account level=5;lobby;tap ON_CLICK_CONTINUE;battle;tap ON_CLICK_PAUSE;tap Pause:ON_CLICK_CONTINUE'
 acts "$battle;touch 468 448 400 700;until QvGameMaster.playerShotCount == 1 1" 'a drag as the pause closes'
 acts "$battle;hold 468 448;hold 400 700;release;until QvGameMaster.playerShotCount == 1 1" 'a held drag as the pause closes'
+# A pause takes a touch from the field, as on a phone, and a drag that goes on as if it still aimed says so.
+fails 'account level=5;lobby;tap ON_CLICK_CONTINUE;battle;hold 468 448;background 1;hold 400 700;release' \
+    "stdin:7: hold 400 700: the field's touch that came down at 468 448 was taken by a pause"
 acts 'until pressable:OnClick_OK == true;tap OnClick_OK;tap OnClick_PopupReward_OK;touch 224 432;expect shown:Register == false' \
     "Later touched as the reward before it closes"
 exit $status

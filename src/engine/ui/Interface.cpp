@@ -98,6 +98,8 @@ void Interface::HandleInput() {
 // A touch that the background, or a phone's sheet, interrupts is no click and none of the field's.
 void Interface::OnPause(bool) {
     LetGoOfControl();
+    if (fingerOnField && Input::Held())
+        lastPress.takenFromField = true;
     fingerOnField = false;
 }
 

@@ -23,6 +23,7 @@ struct Press {
     Vec2 point{0};
     Ref<Node> reached;   // as NodeAt: none on the field, and none when the press was kept for a widget that had gone
     std::string keptFor; // the path of the widget that had just gone from that spot, for which the press was kept
+    bool takenFromField = false; // a pause took it from the field while the finger was still down
 };
 const Press& LastPress();
 

@@ -218,12 +218,14 @@ TEST_F(WidgetsTest, AFingerThatCameDownOnAPanelStaysItsOwnOnceThePanelHasGone) {
     RunFrames();
     EXPECT_FALSE(Pointer::IsFingerOnField());
 
+    EXPECT_FALSE(Pointer::LastPress().takenFromField);
     Input::FeedPress(kMiddle);
     RunFrames();
     Engine::SetPaused(true);
     Engine::SetPaused(false);
     RunFrames();
     EXPECT_FALSE(Pointer::IsFingerOnField());
+    EXPECT_TRUE(Pointer::LastPress().takenFromField);
     Input::FeedRelease(kMiddle);
     RunFrames();
 }

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Calendar.h"
+#include "engine/ui/Pointer.h"
 #include "playtest/Probe.h"
 #include "playtest/Session.h"
 
@@ -18,19 +19,32 @@ void Touch(Session& session, Words& words) {
     session.Touch(points);
 }
 
+// A touch that a pause took from the field does nothing more, as on a phone: a person lifts the finger and presses
+// again, and a script that drags on, or lifts, as if it still aimed has lost its touch.
+void FailOnTouchTakenByPause() {
+    if (const Pointer::Press& press = Pointer::LastPress(); press.takenFromField)
+        Fail("the field's touch that came down at {:.0f} {:.0f} was taken by a pause, and does nothing more; a person "
+             "lifts the finger and presses again",
+             press.point.x, press.point.y);
+}
+
 void Hold(Session& session, Words& words) {
     const Vec2 point = ReadPoint(words);
     if (Input::Held()) {
         Input::FeedMove(point);
         session.Frame();
+        FailOnTouchTakenByPause();
     } else {
         session.Press(point);
     }
 }
 
 void Release(Session& session, Words&) {
+    const bool held = Input::Held();
     Input::FeedRelease(Input::Position());
     session.Frame();
+    if (held)
+        FailOnTouchTakenByPause();
 }
 
 void Background(Session& session, Words& words) {
