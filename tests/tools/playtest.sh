@@ -65,4 +65,24 @@ if [[ $first != 'checksum = '* ]] || [ "$first" != "$(play "$run" --seed 5)" ]; 
     echo "FAILED: one seed gave two runs, or none: $first"
     status=1
 fi
+
+# A press in the frame after a widget went, which the game keeps for that widget, is none that a person makes: the
+# finger waits to see it go, and then acts on what is there now. None of these may pass with nothing done.
+acts() { # acts SCRIPT WHAT
+    local output
+    if ! output=$(play "$1"); then
+        echo "FAILED: $2 should act after a person's wait, got: $output"
+        status=1
+    fi
+}
+acts 'lobby;tap ON_CLICK_SETTING;tap ON_CLICK_SETTING_CLOSE;touch 360 104;until QvGameMaster.state != IDLE 1' \
+    "PLAY touched as the settings close"
+battle='account level=5;lobby;tap ON_CLICK_CONTINUE;battle;tap ON_CLICK_PAUSE;tap Pause:ON_CLICK_CONTINUE'
+acts "$battle;touch 468 448 400 700;until QvGameMaster.playerShotCount == 1 1" 'a drag as the pause closes'
+acts "$battle;hold 468 448;hold 400 700;release;until QvGameMaster.playerShotCount == 1 1" 'a held drag as the pause closes'
+# A pause takes a touch from the field, as on a phone, and a drag that goes on as if it still aimed says so.
+fails 'account level=5;lobby;tap ON_CLICK_CONTINUE;battle;hold 468 448;background 1;hold 400 700;release' \
+    "stdin:7: hold 400 700: the field's touch that came down at 468 448 was taken by a pause"
+acts 'until pressable:OnClick_OK == true;tap OnClick_OK;tap OnClick_PopupReward_OK;touch 224 432;expect shown:Register == false' \
+    "Later touched as the reward before it closes"
 exit $status

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Pointer.h"
 
 namespace kv::playtest {
 
@@ -71,9 +72,21 @@ void Session::Touch(const std::vector<Vec2>& points) {
     Release(points.back());
 }
 
+// One who aimed at a widget that goes away sees it go before the finger lands: a press in the very next frame, which
+// the game keeps for that widget, is none that a person makes. So the finger waits until it would reach what is there
+// now, for as long as a person takes to see that, and the line fails if the game keeps the press all the same.
 void Session::Press(Vec2 point) {
+    for (int frame = 0; frame < kReactionFrames && !Pointer::GoneFrom(point).empty(); ++frame)
+        Frame();
+    const int before = Pointer::LastPress().number;
     Input::FeedPress(point);
     Frame();
+    const Pointer::Press& press = Pointer::LastPress();
+    if (press.number == before)
+        Fail("no press came down at {:.0f} {:.0f}: the finger was down already", point.x, point.y);
+    if (!press.keptFor.empty())
+        Fail("the press at {:.0f} {:.0f} reached nothing: it was kept for {}, which had just gone from there", point.x,
+             point.y, press.keptFor);
 }
 
 void Session::Drag(Vec2 from, Vec2 to, int frames) {

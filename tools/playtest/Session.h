@@ -17,6 +17,7 @@ class Session {
 public:
     static constexpr float kFrame = 1.0f / 60;
     static constexpr int kFramesPerDrag = 4;
+    static constexpr int kReactionFrames = 12; // the fifth of a second that a person takes to see a change
 
     struct Options {
         std::filesystem::path profile;
@@ -55,7 +56,8 @@ public:
 
     // Presses at the first point, drags through the others and lets go.
     void Touch(const std::vector<Vec2>& points);
-    // The same in steps, for a finger that watches what the game does while it is down.
+    // The same in steps, for a finger that watches what the game does while it is down. A press fails the line when
+    // the game keeps it for a widget that had just gone (see Pointer::LastPress), after a person's wait for that.
     void Press(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int frames = kFramesPerDrag);
     void Release(Vec2 point);

@@ -8,6 +8,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetTree.h"
 
+#include <ranges>
+
 namespace kv {
 namespace {
 
@@ -47,8 +49,8 @@ void Interface::Linger(FadeOnHide& hidden) {
 void Interface::Vanish(Component& widget, Vec2 reach) {
     const Ref<Canvas> canvas = widget.node->GetInParents<Canvas>();
     if (canvas && IsOnScreen(*canvas))
-        vanished.push_back(
-            {&widget, WidgetTree::ToScreen(*widget.node), Rect::AreaOf(*widget.node).Grown(reach), canvas->order});
+        vanished.push_back({&widget, WidgetTree::ToScreen(*widget.node), Rect::AreaOf(*widget.node).Grown(reach),
+                            canvas->order, widget.node->Path()});
 }
 
 // Hidden then shown again within the frame, it has not gone.
@@ -96,32 +98,42 @@ void Interface::HandleInput() {
 // A touch that the background, or a phone's sheet, interrupts is no click and none of the field's.
 void Interface::OnPause(bool) {
     LetGoOfControl();
+    if (fingerOnField && Input::Held())
+        lastPress.takenFromField = true;
     fingerOnField = false;
 }
 
 void Interface::Press(const std::vector<Vanished>& gone) {
     pressPoint = Input::Position();
     dragging = false;
-    const bool meantForGone =
-        !gone.empty() && IsAnyUnder(gone, pressPoint, WidgetTree::OfScreen(WidgetTree::Purpose::Pointing));
-    fingerOnField = !meantForGone && !Pointer::NodeAt(pressPoint);
-    scrolled = meantForGone ? nullptr : ScrollViewAt(pressPoint);
-    pressed = meantForGone || (scrolled && scrolled->IsGliding()) ? nullptr : Pointer::PressableAt(pressPoint);
+    const Vanished* meantFor =
+        gone.empty() ? nullptr : GoneUnder(gone, pressPoint, WidgetTree::OfScreen(WidgetTree::Purpose::Pointing));
+    lastPress = {lastPress.number + 1, pressPoint, meantFor ? nullptr : Pointer::NodeAt(pressPoint),
+                 meantFor ? meantFor->path : std::string()};
+    fingerOnField = !meantFor && !lastPress.reached;
+    scrolled = meantFor ? nullptr : ScrollViewAt(pressPoint);
+    pressed = meantFor || (scrolled && scrolled->IsGliding()) ? nullptr : Pointer::PressableAt(pressPoint);
     if (pressed)
         pressed->SetHeld(true);
     if (scrolled)
         scrolled->Grab();
 }
 
-bool Interface::IsMeantForGone(Vec2 point, const WidgetTree& now) const {
-    return IsAnyUnder(vanished, point, now);
+std::string Interface::GoneFrom(Vec2 point, const WidgetTree& now) const {
+    const Vanished* gone = GoneUnder(vanished, point, now);
+    return gone ? gone->path : std::string();
 }
 
-// What went away beneath a canvas that still stands there was not what the finger was aimed at.
-bool Interface::IsAnyUnder(const std::vector<Vanished>& gone, Vec2 point, const WidgetTree& now) {
+// What went away beneath a canvas that still stands there was not what the finger was aimed at. Of several, the one
+// that went last, which lay on top of those that went with it.
+const Interface::Vanished* Interface::GoneUnder(const std::vector<Vanished>& gone, Vec2 point, const WidgetTree& now) {
+    if (gone.empty())
+        return nullptr;
     const WidgetTree::Widget* top = now.TopmostAt(point);
-    return std::ranges::any_of(
-        gone, [&](const Vanished& widget) { return widget.Covers(point) && (!top || top->order <= widget.order); });
+    const auto under = std::ranges::find_if(gone | std::views::reverse, [&](const Vanished& widget) {
+        return widget.Covers(point) && (!top || top->order <= widget.order);
+    });
+    return under == gone.rend() ? nullptr : &*under;
 }
 
 void Interface::Hold() {

@@ -4,6 +4,7 @@
 #include "engine/render/DrawSource.h"
 #include "engine/ui/Area.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 
 #include <deque>
 
@@ -24,10 +25,12 @@ public:
     // was meant for it, and reaches nothing.
     void Vanish(Component& widget, Vec2 reach = Vec2(0));
 
-    // Whether a press that came down there now would be kept for a widget that has just gone. `now` is of pointing.
-    bool IsMeantForGone(Vec2 point, const WidgetTree& now) const;
-    // See Pointer::IsFingerOnField.
+    // The path of the widget that has just gone from there, for which a press that came down there now would be kept;
+    // empty when there is none. `now` is of pointing.
+    std::string GoneFrom(Vec2 point, const WidgetTree& now) const;
+    // See Pointer::IsFingerOnField and Pointer::LastPress.
     bool IsFingerOnField() const;
+    const Pointer::Press& LastPress() const { return lastPress; }
 
     // In the order in which they were shown.
     std::vector<Canvas*> Roots(Canvas::Space space) const;
@@ -47,14 +50,15 @@ private:
         Ref<Component> widget;
         Mat4 transform{1}; // to the screen
         Area area;
-        int order = 0; // of its canvas
+        int order = 0;    // of its canvas
+        std::string path; // taken as it went, since it may be destroyed by the time a press asks
 
         bool Covers(Vec2 point) const;
     };
 
     void PaintScreen();
     void Press(const std::vector<Vanished>& gone);
-    static bool IsAnyUnder(const std::vector<Vanished>& gone, Vec2 point, const WidgetTree& now);
+    static const Vanished* GoneUnder(const std::vector<Vanished>& gone, Vec2 point, const WidgetTree& now);
     void Hold();
     void Release();
     void LetGoOfControl();
@@ -71,6 +75,7 @@ private:
     Vec2 pressPoint{0};
     bool dragging = false;
     bool fingerOnField = false;
+    Pointer::Press lastPress;
     int packedScene = 0; // whose pictures the atlas holds
 };
 

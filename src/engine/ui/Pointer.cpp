@@ -25,7 +25,7 @@ Target Describe(const WidgetTree& tree, const WidgetTree::Widget& widget) {
             break;
         }
     }
-    target.meantForGone = Engine::Get<Interface>().IsMeantForGone(target.point, tree);
+    target.goneFrom = Engine::Get<Interface>().GoneFrom(target.point, tree);
     return target;
 }
 
@@ -39,6 +39,14 @@ Ref<Control> PressableAt(Vec2 point) {
 
 bool IsFingerOnField() {
     return Engine::Get<Interface>().IsFingerOnField();
+}
+
+const Press& LastPress() {
+    return Engine::Get<Interface>().LastPress();
+}
+
+std::string GoneFrom(Vec2 point) {
+    return Engine::Get<Interface>().GoneFrom(point, WidgetTree::OfScreen(WidgetTree::Purpose::Pointing));
 }
 
 Ref<Node> NodeAt(Vec2 point) {

@@ -17,6 +17,19 @@ inline bool IsOverInterface(Vec2 point) {
 // that came down where a widget had just gone away, since the finger was aimed at it. A pause ends the field's claim.
 bool IsFingerOnField();
 
+// What became of the latest press that the interface handed out.
+struct Press {
+    int number = 0; // counts the presses from the start, so that one can tell whether a press came at all
+    Vec2 point{0};
+    Ref<Node> reached;   // as NodeAt: none on the field, and none when the press was kept for a widget that had gone
+    std::string keptFor; // the path of the widget that had just gone from that spot, for which the press was kept
+    bool takenFromField = false; // a pause took it from the field while the finger was still down
+};
+const Press& LastPress();
+
+// The path of the widget that has just gone from there, for which a press there now would be kept; empty when none.
+std::string GoneFrom(Vec2 point);
+
 // The control that a press there would reach; none when it is covered or cannot be pressed.
 Ref<Control> PressableAt(Vec2 point);
 
@@ -27,9 +40,9 @@ struct Target {
     bool enabled = false;
     bool inView = false; // false when it is scrolled away (see ScrollView::Reveal) or off the screen
     Ref<Node> coveredBy;
-    bool meantForGone = false; // a press there now would be kept for a widget that has just gone from that spot
+    std::string goneFrom; // a press there now would be kept for this widget, which has just gone from that spot
 
-    bool CanBePressed() const { return enabled && inView && !coveredBy && !meantForGone; }
+    bool CanBePressed() const { return enabled && inView && !coveredBy && goneFrom.empty(); }
 };
 
 // Every control that is shown, from the bottom up.

@@ -177,8 +177,16 @@ TEST_F(WidgetsTest, APressWhereAWidgetHasJustGoneReachesNothingUnderIt) {
     for (const auto& [cover, leave, heard] : cases) {
         Screen(fmt::format("{{name: a, use: go_button, size: 80, click: Note(a)}}, {{name: cover, {}}}", cover));
         leave(*root->Find("cover"));
+        // The interface says what it keeps a press for, before and after, so that a tool need not guess.
+        const std::string gone = Pointer::GoneFrom(kMiddle);
+        EXPECT_EQ(gone.find("/cover") != std::string::npos, heard.empty()) << cover << ": " << gone;
+        const int presses = Pointer::LastPress().number;
         Tap(kMiddle);
         EXPECT_EQ(TakeNotes(), heard) << cover;
+        EXPECT_EQ(Pointer::LastPress().number, presses + 1) << cover;
+        EXPECT_EQ(Pointer::LastPress().keptFor, gone) << cover;
+        EXPECT_EQ(bool(Pointer::LastPress().reached), gone.empty()) << cover;
+        EXPECT_THAT(Pointer::GoneFrom(kMiddle), IsEmpty()) << cover;
         Tap(kMiddle);
         EXPECT_THAT(TakeNotes(), ElementsAre(heard.empty() ? "a" : heard[0])) << cover;
         root->Hide();
@@ -210,12 +218,14 @@ TEST_F(WidgetsTest, AFingerThatCameDownOnAPanelStaysItsOwnOnceThePanelHasGone) {
     RunFrames();
     EXPECT_FALSE(Pointer::IsFingerOnField());
 
+    EXPECT_FALSE(Pointer::LastPress().takenFromField);
     Input::FeedPress(kMiddle);
     RunFrames();
     Engine::SetPaused(true);
     Engine::SetPaused(false);
     RunFrames();
     EXPECT_FALSE(Pointer::IsFingerOnField());
+    EXPECT_TRUE(Pointer::LastPress().takenFromField);
     Input::FeedRelease(kMiddle);
     RunFrames();
 }

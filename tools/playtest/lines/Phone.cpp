@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Calendar.h"
+#include "engine/ui/Pointer.h"
 #include "playtest/Probe.h"
 #include "playtest/Session.h"
 
@@ -18,14 +19,32 @@ void Touch(Session& session, Words& words) {
     session.Touch(points);
 }
 
+// A touch that a pause took from the field does nothing more, as on a phone: a person lifts the finger and presses
+// again, and a script that drags on, or lifts, as if it still aimed has lost its touch.
+void FailOnTouchTakenByPause() {
+    if (const Pointer::Press& press = Pointer::LastPress(); press.takenFromField)
+        Fail("the field's touch that came down at {:.0f} {:.0f} was taken by a pause, and does nothing more; a person "
+             "lifts the finger and presses again",
+             press.point.x, press.point.y);
+}
+
 void Hold(Session& session, Words& words) {
-    Input::FeedPress(ReadPoint(words)); // moves a finger that is down already
-    session.Frame();
+    const Vec2 point = ReadPoint(words);
+    if (Input::Held()) {
+        Input::FeedMove(point);
+        session.Frame();
+        FailOnTouchTakenByPause();
+    } else {
+        session.Press(point);
+    }
 }
 
 void Release(Session& session, Words&) {
+    const bool held = Input::Held();
     Input::FeedRelease(Input::Position());
     session.Frame();
+    if (held)
+        FailOnTouchTakenByPause();
 }
 
 void Background(Session& session, Words& words) {
@@ -55,8 +74,11 @@ void SetZone(Session&, Words& words) {
 
 const Lines lines{
     {"wait SECONDS", "real time passes", [](Session& session, Words& words) { session.Wait(words.Number()); }},
-    {"touch X Y [X Y ...]", "presses, drags through the points and lets go; 720x1280, y upwards", Touch},
-    {"hold X Y", "presses there, or drags there, and keeps the finger down", Hold},
+    {"touch X Y [X Y ...]",
+     "presses, drags through the points and lets go; 720x1280, y upwards. Where a widget has just gone, the press "
+     "waits as a person would who sees it go, and fails if the game keeps it for that widget all the same",
+     Touch},
+    {"hold X Y", "presses there, as `touch` does, or drags there, and keeps the finger down", Hold},
     {"release", "lifts the finger", Release},
     {"back", "the back key", [](Session& session, Words&) { session.PressBack(); }},
     {"background SECONDS", "so long in the background", Background},

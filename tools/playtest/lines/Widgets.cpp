@@ -51,7 +51,8 @@ std::string Obstacle(const std::optional<Pointer::Target>& target) {
         return "is disabled";
     if (!target->inView)
         return "is out of view";
-    return target->coveredBy ? "is covered by " + target->coveredBy->Path() : "is where a widget has just gone";
+    return target->coveredBy ? "is covered by " + target->coveredBy->Path()
+                             : "is where " + target->goneFrom + " has just gone";
 }
 
 void Tap(Session& session, Words& words) {
