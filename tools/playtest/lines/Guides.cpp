@@ -1,0 +1,131 @@
+// Where a guide's speech bubble stands towards what it speaks of, and towards what it must leave in view.
+
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/View.h"
+#include "engine/text/Format.h"
+#include "engine/ui/WidgetTree.h"
+#include "playtest/Line.h"
+#include "playtest/Probe.h"
+
+namespace kv::playtest {
+namespace {
+
+// A bubble bobs up by 12 over its rest; its tail may end that far above the button, and a little more.
+constexpr float kJustAbove = 24;
+
+// The bubbles' tails are pictures of this name.
+constexpr std::string_view kTailName = "tail";
+
+Area BoundsOnScreen(const WidgetTree::Widget& widget) {
+    Area bounds{{FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}};
+    for (const Vec2 corner : {widget.area.min, Vec2(widget.area.min.x, widget.area.max.y), widget.area.max,
+                              Vec2(widget.area.max.x, widget.area.min.y)}) {
+        const Vec2 placed(widget.transform * Vec4(corner, 0, 1));
+        bounds = {glm::min(bounds.min, placed), glm::max(bounds.max, placed)};
+    }
+    return bounds.Intersection(widget.clip.value_or(kScreenArea));
+}
+
+Area Union(const std::optional<Area>& one, const Area& other) {
+    return one ? Area{glm::min(one->min, other.min), glm::max(one->max, other.max)} : other;
+}
+
+// A node path, or a class of a single shown instance: "QvUnitPlayer" is the launcher, whichever grade it has.
+Ref<Node> NodeNamed(const std::string& name) {
+    if (ClassInfo::Find(name))
+        return ComponentNamed(name).node;
+    return NodeAt(name);
+}
+
+// "GUIDE,PATH"
+std::pair<Ref<Node>, Ref<Node>> GuideAndTarget(const std::string& argument) {
+    const std::vector<std::string> paths = Split(argument, ",");
+    if (paths.size() != 2)
+        Fail("name a guide and what it stands by: GUIDE,PATH");
+    return {NodeAt(paths[0]), NodeNamed(paths[1])};
+}
+
+// What the models at or below the node fill of the screen, as the main camera shows them.
+std::optional<Area> ModelsOnScreen(const Node& node) {
+    View view;
+    for (const Ref<Model>& model : node.GetAllInChildren<Model>())
+        model->AddTo(view);
+    std::optional<Area> bounds;
+    for (const View::Item& item : view.items) {
+        for (const Mesh::Vertex& vertex : item.part->MeshFor(kBattlePixelsPerUnit).vertices) {
+            const Vec2 point(Camera::Main()->WorldToScreen(Vec3(item.transform * Vec4(vertex.position, 1))));
+            bounds = Union(bounds, Area{point, point});
+        }
+    }
+    return bounds;
+}
+
+// What a node shows on the screen: its widgets and those below it, or else its models. A guide that lies below the
+// button it speaks of is left out. Throws `Absent`.
+Area ShownArea(const WidgetTree& tree, const Node& node, const Node* guide = nullptr) {
+    std::optional<Area> bounds;
+    for (const WidgetTree::Widget& widget : tree.widgets) {
+        if (widget.graphic && widget.node->IsWithin(node) && !(guide && widget.node->IsWithin(*guide)))
+            bounds = Union(bounds, BoundsOnScreen(widget));
+    }
+    if (!bounds)
+        bounds = ModelsOnScreen(node);
+    if (!bounds || bounds->IsEmpty())
+        throw Absent(fmt::format("{} shows nothing", node.Path()));
+    return *bounds;
+}
+
+// The middle of the foot of the guide's tail. Throws `Absent`.
+Vec2 TailTip(const WidgetTree& tree, const Node& guide) {
+    for (const WidgetTree::Widget& widget : tree.widgets) {
+        if (widget.graphic && widget.node->name == kTailName && widget.node->IsWithin(guide))
+            return Vec2(widget.transform * Vec4(widget.area.Center().x, widget.area.min.y, 0, 1));
+    }
+    throw Absent(fmt::format("{} shows no tail", guide.Path()));
+}
+
+std::string TailOn(Session&, const std::string& argument) {
+    const auto [guide, button] = GuideAndTarget(argument);
+    const WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Drawing);
+    const Vec2 tip = TailTip(tree, *guide);
+    Area reach = ShownArea(tree, *button, guide.get());
+    reach.max.y += kJustAbove;
+    if (reach.Contains(tip))
+        return "true";
+    return fmt::format("false (the tip is at {:.0f} {:.0f}; the button spans {:.0f}..{:.0f} across, up to {:.0f})",
+                       tip.x, tip.y, reach.min.x, reach.max.x, reach.max.y - kJustAbove);
+}
+
+std::string Covers(Session&, const std::string& argument) {
+    const auto [guide, target] = GuideAndTarget(argument);
+    const WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Drawing);
+    const Area covered = ShownArea(tree, *target, guide.get());
+    for (const WidgetTree::Widget& widget : tree.widgets) {
+        if (widget.graphic && widget.node->IsWithin(*guide) && !BoundsOnScreen(widget).Intersection(covered).IsEmpty())
+            return fmt::format("true ({} meets it)", widget.node->Path());
+    }
+    return "false";
+}
+
+std::string AreaOf(Session&, const std::string& path) {
+    const Area area = ShownArea(WidgetTree::OfScreen(WidgetTree::Purpose::Drawing), *NodeNamed(path));
+    return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", area.min.x, area.min.y, area.max.x, area.max.y);
+}
+
+const Probes probes{
+    {"area:PATH", "left, bottom, right and top of what that node (or the one shown instance of that class) shows",
+     AreaOf},
+    {"tail_on:GUIDE,PATH",
+     "whether the tip of that guide's tail lies on what PATH shows (as area: reads it), or just above it (the bubble's "
+     "bob and a little "
+     "more); else where it is",
+     TailOn},
+    {"covers:GUIDE,PATH",
+     "whether a picture of that guide meets the rectangle of what PATH shows: its widgets, or else its models as the "
+     "camera sees them (the launcher, the chest)",
+     Covers},
+};
+
+} // namespace
+} // namespace kv::playtest
