@@ -37,12 +37,13 @@ public:
     void SetCommanderGrade(int32_t grade) { prevCommanderGrade = std::exchange(commanderGrade, grade); }
     int32_t& ChallengeRecord(int32_t tier); // challengeRecent1 to 5
 
-    // Every change of these holdings comes this way. Like the server's copy, each stays between 0 and the largest
-    // value of its type, and a change that would carry it past a bound stops there.
-    void AddGold(int64_t change) { haveGold = HoldingSum(haveGold, change); }
-    void AddGems(int64_t change) { haveGem = HoldingSum(haveGem, change); }
-    void AddExp(int64_t change) { princessExp = HoldingSum(princessExp, change); }
-    void AddGrade(int64_t change) { SetCommanderGrade(HoldingSum(commanderGrade, change)); }
+    // Every change of these holdings comes this way. Like the server's copy, a holding stops at the top of its type.
+    // It is not held at 0 as the server's is: a stage report takes back the gold of coins still in flight, so the
+    // purse may dip below 0 until they land.
+    void AddGold(int64_t change) { haveGold = SaturatedSum(haveGold, change); }
+    void AddGems(int64_t change) { haveGem = SaturatedSum(haveGem, change); }
+    void AddExp(int64_t change) { princessExp = SaturatedSum(princessExp, change); }
+    void AddGrade(int64_t change) { SetCommanderGrade(SaturatedSum(commanderGrade, change)); }
 
     // The rows by which the requests would change the stock and the roster, once guns have been filled to their
     // capacity and the surplus stocked. Changes nothing; costs are for the caller to append.

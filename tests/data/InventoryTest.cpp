@@ -132,12 +132,13 @@ TEST_F(Inventory, AChangeIsDescribedAsRowsAndNotMade) {
     EXPECT_FALSE(inven->HaveWeapon(kLateHero));
 }
 
-TEST_F(Inventory, ACountStopsAtTheBoundsOfItsTypeAndAHoldingAtZero) {
+TEST_F(Inventory, ACountStopsAtTheBoundsOfItsType) {
     inven->haveGem = INT32_MAX - 10;
     inven->AddGems(30);
     EXPECT_EQ(inven->haveGem, INT32_MAX);
-    inven->AddGems(int64_t{INT32_MIN} - 5);
-    EXPECT_EQ(inven->haveGem, 0);
+    inven->haveGem = 10;
+    inven->AddGems(int64_t{INT32_MIN} - 20);
+    EXPECT_EQ(inven->haveGem, INT32_MIN);
     inven->haveGold = INT64_MAX - 10;
     inven->AddGold(1000);
     EXPECT_EQ(inven->haveGold, INT64_MAX);

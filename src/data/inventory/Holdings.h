@@ -65,12 +65,6 @@ Count SaturatedSum(Count count, int64_t change) {
     return Count(std::clamp<int64_t>(sum, Bounds::min(), Bounds::max()));
 }
 
-// The holdings of the record (gold, gems, experience, the grade) also stop at 0.
-template <std::signed_integral Count>
-Count HoldingSum(Count holding, int64_t change) {
-    return std::max<Count>(SaturatedSum(holding, change), 0);
-}
-
 using UnitList = std::map<int32_t, std::shared_ptr<InvenUnit>>; // by table id
 using CannonList = std::vector<std::shared_ptr<InvenCannon>>;
 
