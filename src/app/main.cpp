@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/FrameLoop.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Sprite.h"
 #include "engine/window/Window.h"
@@ -17,9 +18,12 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     cli.add_option("--settings", options.settings, "Settings to use in place of the profile's settings.yaml")
         ->type_name("FILE");
+    bool verbose = false;
+    cli.add_flag("--verbose", verbose, "Also writes the developer's traces, such as the records sent to the server");
     cli.set_version_flag("--version", "knight-volley " KV_VERSION);
     cli.footer("The mouse is your finger, and Escape is the back key.");
     CLI11_PARSE(cli, argc, argv);
+    Log::ShowDebug(verbose);
 
     try {
         Application application(options);

@@ -28,7 +28,7 @@ std::shared_ptr<Unit> Find(const UnitList& units, int32_t id) {
 
 std::shared_ptr<Unit> Add(UnitList& units, const Unit& whenAbsent, int32_t qty) {
     const auto& unit = units.try_emplace(whenAbsent.tableID, std::make_shared<Unit>(whenAbsent)).first->second;
-    unit->qty += qty;
+    unit->qty = SaturatedSum(unit->qty, qty);
     return unit;
 }
 
@@ -37,7 +37,7 @@ bool Fights(const Unit& unit) {
 }
 
 int32_t TotalPower(const Unit& unit) {
-    return unit.power() * unit.qty;
+    return SaturatedSum(0, int64_t{unit.power()} * unit.qty);
 }
 
 // Of equals, the one with the lower id.
@@ -216,7 +216,7 @@ int32_t QvInven::GetEquipedAmmoQty(int32_t knightId) const {
 }
 
 int32_t QvInven::GetTotalAmmoQty(int32_t knightId) const {
-    return Traced("GetAmmoQty() haveTotal", GetUnusedAmmoQty(knightId) + GetEquipedAmmoQty(knightId));
+    return Traced("GetAmmoQty() haveTotal", SaturatedSum(GetUnusedAmmoQty(knightId), GetEquipedAmmoQty(knightId)));
 }
 
 int32_t QvInven::GetExtraWeaponId() const {

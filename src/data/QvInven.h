@@ -37,6 +37,14 @@ public:
     void SetCommanderGrade(int32_t grade) { prevCommanderGrade = std::exchange(commanderGrade, grade); }
     int32_t& ChallengeRecord(int32_t tier); // challengeRecent1 to 5
 
+    // Every change of these holdings comes this way. Like the server's copy, a holding stops at the top of its type.
+    // It is not held at 0 as the server's is: a stage report takes back the gold of coins still in flight, so the
+    // purse may dip below 0 until they land.
+    void AddGold(int64_t change) { haveGold = SaturatedSum(haveGold, change); }
+    void AddGems(int64_t change) { haveGem = SaturatedSum(haveGem, change); }
+    void AddExp(int64_t change) { princessExp = SaturatedSum(princessExp, change); }
+    void AddGrade(int64_t change) { SetCommanderGrade(SaturatedSum(commanderGrade, change)); }
+
     // The rows by which the requests would change the stock and the roster, once guns have been filled to their
     // capacity and the surplus stocked. Changes nothing; costs are for the caller to append.
     std::vector<UserItem> CreateItem(const UserItem& req) const;
@@ -53,7 +61,8 @@ public:
     void SetWeaponExclude(int32_t id, bool exclude);
     bool CanUpgrade(int32_t id, bool special) const;
 
-    // Each makes the entry when it is absent. None of them minds a gun's capacity.
+    // Each makes the entry when it is absent. None of them minds a gun's capacity; a count stops at the bounds of its
+    // type, as on the server.
     std::shared_ptr<Unit> AddBullet(int32_t id, int32_t qty);
     std::shared_ptr<Unit> AddWeapon(int32_t id, int32_t qty);
     std::shared_ptr<Unit> AddSpecial(int32_t id, int32_t qty);

@@ -135,7 +135,7 @@ public:
     Routine CoroutineTipShoot();
 
     // director/hud/Numbers.cpp
-    static std::string SetDigitWithScaling(int64_t inDigit); // 999, 1.0K, 1.5M, 2.5B, 1.0T
+    static std::string SetDigitWithScaling(int64_t inDigit); // 999, 1.0K, 1.5M, 2.5B, 1.0T, 1.0Qa, 9.2Qi
     static void SetDigitWithScaling(int64_t inDigit, Ref<Text> textTarget);
     static void PlayEffectTextScale(Vec3 originScale, Ref<Text> inText, float targetScale);
     static void PlayEffectTextScaleByTween(Vec3 originScale, Ref<Node> inTarget, float targetScale, float inDelay = 0);
@@ -524,10 +524,11 @@ public:
     int princessHP = 0;
     bool haveReachedFinalWave = false; // the last clear could not advance the wave
 
-    // Earned and spent since the last stage report, which takes them over and clears them.
-    int stageGoldSum = 0;
-    int stageGoldSpend = 0;
-    int stageGemSpend = 0;
+    // Earned and spent since the last stage report, which takes them over and clears them. A long challenge may earn
+    // more than a row carries, so they are wider than a row.
+    int64_t stageGoldSum = 0;
+    int64_t stageGoldSpend = 0;
+    int64_t stageGemSpend = 0;
 
     // Of the chosen challenge tier.
     int quickModeStartStage = 0;

@@ -59,7 +59,7 @@ void SetSortinOrder(Ref<Node> node, int order) {
 float GetAnimLength(Ref<Animator> animator, std::string_view clipName, int layer) {
     if (layer != 0)
         return 0;
-    Log::Info("{}", animator->StateName());
+    Log::Debug("{}", animator->StateName());
     return animator->IsInState(clipName) ? animator->StateLength() * animator->speed : 0;
 }
 

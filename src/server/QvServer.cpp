@@ -23,6 +23,12 @@ int32_t WaveAfter(int32_t bestWave) {
     return bestWave <= 0 ? 1 : bestWave < lastWave ? bestWave + 1 : lastWave;
 }
 
+// The server's unsigned amounts, as the record's counts of that type, which hold no more.
+template <std::signed_integral Count>
+Count AsHolding(uint64_t amount) {
+    return Count(std::min<uint64_t>(amount, std::numeric_limits<Count>::max()));
+}
+
 void Echo(const UserItemActionResponse& answer, const std::string& idempotencyKey = {}) {
     if (const Ref<ServerConfirmMgr> confirm = ServerConfirmMgr::Static)
         confirm->Guard([&] { confirm->ReceiveUpdateItem(answer, idempotencyKey); });
@@ -84,9 +90,9 @@ Reply<UserPlayer> QvServer::UploadRecord(Auth& client) {
 void QvServer::CopyRecord(const UserPlayer& player) {
     QvInven& inven = *QvInven::Static;
     inven.SetPrincessLevel(player.level);
-    inven.princessExp = int64_t(player.exp);
-    inven.haveGold = int64_t(player.gold);
-    inven.haveGem = int32_t(player.gem);
+    inven.princessExp = AsHolding<int64_t>(player.exp);
+    inven.haveGold = AsHolding<int64_t>(player.gold);
+    inven.haveGem = AsHolding<int32_t>(player.gem);
     inven.maxWave = player.wave;
     inven.challengeRecent1 = player.challenge1;
     inven.challengeRecent2 = player.challenge2;

@@ -107,8 +107,8 @@ Task<> QvServer::UpdateInven() {
     try {
         NumberCannonballs(QvInven::Static->listCannon);
         const std::optional<UserInven> answer = co_await auth->UpdateInven(InventoryRows());
-        Log::Info("UpdateInven");
-        Log::Info("{}", answer ? ToJson(*answer) : "");
+        Log::Debug("UpdateInven");
+        Log::Debug("{}", answer ? ToJson(*answer) : "");
     } catch (const std::exception& error) {
         Log::Warning("The inventory was not uploaded: {}", error.what());
     }

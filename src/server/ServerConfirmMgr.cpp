@@ -20,9 +20,13 @@ PrincessInfo Snapshot(const QvInven& inven) {
             inven.challengeRecent4, inven.challengeRecent5};
 }
 
+// A change wider than a row goes as several rows, which the server adds up.
 void AddChange(std::vector<UserItem>& rows, ItemType type, int64_t change) {
-    if (change != 0)
-        rows.push_back(UserItem::Amount(type, int32_t(change)));
+    while (change != 0) {
+        const int32_t part = SaturatedSum(0, change);
+        rows.push_back(UserItem::Amount(type, part));
+        change -= part;
+    }
 }
 
 void AddProgress(std::vector<UserItem>& rows, const PrincessInfo& before, const PrincessInfo& now) {
@@ -34,11 +38,11 @@ void AddProgress(std::vector<UserItem>& rows, const PrincessInfo& before, const 
 
 // Takes the run's gold and gems back out of the record, so that it holds nothing unconfirmed until the echo.
 void HandOverPurse(std::vector<UserItem>& rows, QvGameMaster& director, QvInven& inven) {
-    const int32_t goldEarned = std::exchange(director.stageGoldSum, 0);
-    const int32_t goldSpent = std::exchange(director.stageGoldSpend, 0);
-    const int32_t gemsSpent = std::exchange(director.stageGemSpend, 0);
-    inven.haveGold += int64_t{goldSpent} - goldEarned;
-    inven.haveGem += gemsSpent;
+    const int64_t goldEarned = std::exchange(director.stageGoldSum, 0);
+    const int64_t goldSpent = std::exchange(director.stageGoldSpend, 0);
+    const int64_t gemsSpent = std::exchange(director.stageGemSpend, 0);
+    inven.AddGold(goldSpent - goldEarned);
+    inven.AddGems(gemsSpent);
     AddChange(rows, ItemType::GOLD, goldEarned);
     AddChange(rows, ItemType::GOLD, -goldSpent);
     AddChange(rows, ItemType::GEM, -gemsSpent);

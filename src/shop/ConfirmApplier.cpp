@@ -29,11 +29,18 @@ using Rows = std::vector<UserItem>;
 constexpr int kAdInGemStore = 3;
 constexpr int kAdOnClearScreen = 4;
 
-int SumOf(const Rows& rows, ItemType type) {
-    int sum = 0;
+// The server keeps a holding within its bounds only once it has added up all the rows of an action, and so does the
+// game: a gain and a cost taken one after the other would stop at the top and end lower.
+int64_t SumOf(const Rows& rows, ItemType type) {
+    int64_t sum = 0;
     for (const UserItem& row : rows)
         sum += row.item_type == type ? row.item_qty : 0;
     return sum;
+}
+
+// A sum for the count-ups and the gem event, which take one count. Gems stop at the same bounds.
+int32_t AsCount(int64_t sum) {
+    return SaturatedSum(0, sum);
 }
 
 // An empty row when there is none.
@@ -53,30 +60,28 @@ void CountKnightsForMission(int count) {
     JxEventListener::Broadcast("EVENT_DAILY_MISSION_KNIGHT_GET", count);
 }
 
-// Row by row: gold holds more than a row can, and a sum of rows would wrap on the way.
 void AddGold(const Rows& rows) {
-    for (const UserItem& row : rows)
-        QvInven::Static->haveGold += row.item_type == ItemType::GOLD ? row.item_qty : 0;
+    QvInven::Static->AddGold(SumOf(rows, ItemType::GOLD));
 }
 
 void AddCurrencies(const Rows& rows) {
     AddGold(rows);
-    QvInven::Static->haveGem += SumOf(rows, ItemType::GEM);
+    QvInven::Static->AddGems(SumOf(rows, ItemType::GEM));
 }
 
 void AddCurrencyWithEffect(QvGameMaster& director, const UserItem& row) {
     if (row.item_type == ItemType::GOLD) {
-        QvInven::Static->haveGold += row.item_qty;
+        QvInven::Static->AddGold(row.item_qty);
         director.PlayGoldDigitEffect(row.item_qty);
     } else if (row.item_type == ItemType::GEM) {
-        QvInven::Static->haveGem += row.item_qty;
+        QvInven::Static->AddGems(row.item_qty);
         director.PlayGemDigitEffect(row.item_qty);
     }
 }
 
 void AddCurrenciesAndShowGems(QvGameMaster& director, const Rows& rows) {
     AddCurrencies(rows);
-    director.StartRoutine(&QvGameMaster::CoruotineEffectAddGem, SumOf(rows, ItemType::GEM));
+    director.StartRoutine(&QvGameMaster::CoruotineEffectAddGem, AsCount(SumOf(rows, ItemType::GEM)));
 }
 
 void AddPanelGoods(QvGameMaster& director, const Rows& rows) {
@@ -124,7 +129,7 @@ void ApplyGrade(QvGameMaster& director, const Rows& rows) {
     for (const UserItem& row : rows) {
         AddCurrencyWithEffect(director, row);
         if (row.item_type == ItemType::GRADE)
-            QvInven::Static->SetCommanderGrade(QvInven::Static->commanderGrade + row.item_qty);
+            QvInven::Static->AddGrade(row.item_qty);
     }
     RefreshIfShown(director.m_scriptUpgradeCommander);
     director.EVENT_REFRESH_UI();
@@ -161,7 +166,7 @@ void ApplyHeroPurchase(QvGameMaster& director, const Rows& rows) {
 
 void ApplyHeroUpgrade(const Rows& rows) {
     const int hero = LastOf(rows, ItemType::SPECIAL).item_id;
-    const int level = QvInven::Static->GetWeaponLevel(hero) + 1;
+    const int level = SaturatedSum(QvInven::Static->GetWeaponLevel(hero), 1);
     QvInven::Static->SetWeaponLevel(hero, level);
 
     const bool paidByCoupon = std::ranges::any_of(rows, [](const UserItem& row) {
@@ -170,7 +175,7 @@ void ApplyHeroUpgrade(const Rows& rows) {
     if (paidByCoupon)
         JxEventListener::Broadcast("EVENT_COUPON_AMOUNT_CHANGED", CouponType::HERO, level, -1);
     else
-        QvInven::Static->haveGem += LastOf(rows, ItemType::GEM).item_qty;
+        QvInven::Static->AddGems(LastOf(rows, ItemType::GEM).item_qty);
 
     QvApplication::Static->Save();
     JxEventListener::Broadcast("EVENT_REFRESH_UI");
@@ -193,7 +198,7 @@ void ApplyCannonPurchase(QvGameMaster& director, const Rows& rows) {
         return;
     }
     const UserItem ball = LastOf(rows, ItemType::CANNONBALL);
-    QvInven::Static->haveGold += goldChange;
+    QvInven::Static->AddGold(goldChange);
     QvInven::Static->AddDefaultCannonWithIndex(ball.item_id, ball.item_sub_id);
 
     JxEventListener::Broadcast("EVENT_REFRESH_UI");
@@ -212,7 +217,7 @@ void ApplyCannonUpgrade(QvGameMaster& director, const Rows& rows) {
         if (row.item_type != ItemType::CANNON)
             continue;
         if (const auto cannon = QvInven::Static->GetCannonFromSlot(row.item_id))
-            cannon->cannonLevel += row.level;
+            cannon->cannonLevel = SaturatedSum(cannon->cannonLevel, row.level);
     }
     RefreshIfShown(director.m_scriptUpgradeCannon);
     director.EVENT_REFRESH_UI();
@@ -262,7 +267,7 @@ void QvGameMaster::EVENT_RECEIVE_SERVER_CONFIRM(ItemActionType action, const std
     case STAGE_CLEAR_AD: ApplyAdReward(*this, items, kAdOnClearScreen); break;
     case SHOP_GOLD_PURCHASE:
         AddCurrencies(items);
-        StartRoutine(&QvGameMaster::CoroutineEffectAddGold, SumOf(items, ItemType::GOLD));
+        StartRoutine(&QvGameMaster::CoroutineEffectAddGold, AsCount(SumOf(items, ItemType::GOLD)));
         break;
     case SHOP_GEM_PURCHASE:
         AddCurrenciesAndShowGems(*this, items);
@@ -271,7 +276,7 @@ void QvGameMaster::EVENT_RECEIVE_SERVER_CONFIRM(ItemActionType action, const std
         break;
     case FACEBOOK_FIRST_LOGIN:
         AddGold(items);
-        JxEventListener::Broadcast("EVENT_ADD_GEM_BY_MISSION", SumOf(items, ItemType::GEM));
+        JxEventListener::Broadcast("EVENT_ADD_GEM_BY_MISSION", AsCount(SumOf(items, ItemType::GEM)));
         break;
     case REVIEW_REWARD:
         AddCurrenciesAndShowGems(*this, items);

@@ -79,6 +79,21 @@ TEST_F(ItemActions, ARefusedPurchaseAppliesNoneOfItsRows) {
     EXPECT_EQ(Holdings(), holdings);
 }
 
+TEST_F(ItemActions, EveryHoldingStopsAtTheTopOfItsTypeOnceTheRowsAreAddedUp) {
+    constexpr int64_t kNearlyAll = INT64_MAX - 10;
+    service->EditPlayer(account, [](Player& player) {
+        player.gold = player.exp = kNearlyAll;
+        player.gem = INT32_MAX - 10;
+    });
+    service->SetHolding(account, {Kind::Knight, 10001, 0, INT32_MAX - 1});
+    ASSERT_TRUE(Confirms(600, {Gold(1000), Gold(-5), {Kind::Exp, 0, 0, 1000}, Gems(30), Gems(-5)}));
+    ASSERT_TRUE(Confirms(800, {Gold(-5), {Kind::Knight, 10001, 0, 2}}));
+    EXPECT_EQ(Record().gold, INT64_MAX - 5);
+    EXPECT_EQ(Record().exp, INT64_MAX);
+    EXPECT_EQ(Record().gem, INT32_MAX);
+    EXPECT_THAT(Holdings(), Contains(Row{Kind::Knight, 10001, 0, INT32_MAX}));
+}
+
 TEST_F(ItemActions, ARepeatedKeyCountsOnceAndARepeatedBodyTwice) {
     const Json purchase = ItemBody(800, {Gold(-400)});
     const Json first = Post("/item", purchase, "one");

@@ -132,6 +132,38 @@ TEST_F(Inventory, AChangeIsDescribedAsRowsAndNotMade) {
     EXPECT_FALSE(inven->HaveWeapon(kLateHero));
 }
 
+TEST_F(Inventory, ACountStopsAtTheBoundsOfItsType) {
+    inven->haveGem = INT32_MAX - 10;
+    inven->AddGems(30);
+    EXPECT_EQ(inven->haveGem, INT32_MAX);
+    inven->haveGem = 10;
+    inven->AddGems(int64_t{INT32_MIN} - 20);
+    EXPECT_EQ(inven->haveGem, INT32_MIN);
+    inven->haveGold = INT64_MAX - 10;
+    inven->AddGold(1000);
+    EXPECT_EQ(inven->haveGold, INT64_MAX);
+    inven->princessExp = INT64_MAX;
+    inven->AddExp(INT64_MAX);
+    EXPECT_EQ(inven->princessExp, INT64_MAX);
+    inven->AddGrade(INT32_MAX);
+    inven->AddGrade(1);
+    EXPECT_EQ(inven->commanderGrade, INT32_MAX);
+
+    inven->AddBullet(kSquire, INT32_MAX - 1);
+    inven->AddBullet(kSquire, 2);
+    inven->AddWeapon(kStarterGun, INT32_MAX);
+    EXPECT_EQ(inven->GetUnusedAmmoQty(kSquire), INT32_MAX);
+    EXPECT_EQ(inven->GetTotalAmmoQty(kSquire), INT32_MAX);
+    EXPECT_EQ(inven->CreateItem(Row(BULLET, kSquire, 5)), Rows());
+
+    UpgradeCoupon& coupons = inven->GetUpgradeCoupon();
+    coupons.ChangeCouponCount(CouponType::HERO, 1, INT32_MAX);
+    coupons.ChangeCouponCount(CouponType::HERO, 1, 1);
+    coupons.ChangeCouponCount(CouponType::CANNON_BALL, 1, 1);
+    EXPECT_EQ(coupons.GetCouponCount(CouponType::HERO, 1), INT32_MAX);
+    EXPECT_EQ(coupons.GetTotalCouponCount(), INT32_MAX);
+}
+
 TEST(Coupons, ARowLastsWhileItsCountIsPositive) {
     UpgradeCoupon coupons;
     coupons.ChangeCouponCount(CouponType::HERO, 4, 1);

@@ -129,5 +129,19 @@ TEST_F(Login, NoTokenReachesTheLog) {
     EXPECT_THAT(log, Not(HasSubstr(QvNetManager::Static->m_server->auth->Token)));
 }
 
+TEST_F(Login, KeepsTheInventoryOutOfTheLinesThatAGameWithoutVerbosePrints) {
+    std::string printed;
+    const Log::Sink outer = Log::Redirect([&](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Info)
+            printed += line;
+    });
+    LogIn();
+    GoBackToTitle();
+    LogIn();
+    Log::Redirect(outer);
+
+    EXPECT_THAT(printed, Not(HasSubstr("item_type")));
+}
+
 } // namespace
 } // namespace kv

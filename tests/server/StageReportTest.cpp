@@ -61,6 +61,20 @@ TEST_F(StageReport, CarriesWhatTheRunChangedOnceAndTakesItsPurseBackUntilTheEcho
     EXPECT_TRUE(server.heard.empty());
 }
 
+TEST_F(StageReport, SendsAChangeWiderThanARowAsSeveralRows) {
+    constexpr int64_t kEarned = 2 * int64_t{INT32_MAX} + 1000;
+    QvInven& inven = *QvInven::Static;
+    const int64_t gold = inven.haveGold;
+    inven.AddGold(kEarned);
+    QvGameMaster::Static->stageGoldSum = kEarned;
+
+    const auto amount = UserItem::Amount;
+    EXPECT_THAT(Report(ItemActionType::GAME_OVER),
+                ElementsAre(amount(GOLD, INT32_MAX), amount(GOLD, INT32_MAX), amount(GOLD, 1000)));
+    EXPECT_EQ(inven.haveGold, gold);
+    EXPECT_EQ(server.service.GetPlayer(1).gold, gold + kEarned);
+}
+
 TEST_F(StageReport, OfAChallengeCarriesBetterRecordsAndNoWave) {
     QvGameMaster::gameMode = GameMode::CHALLENGE;
     QvInven::Static->maxWave += 1;

@@ -74,6 +74,37 @@ TEST_F(ConfirmApplier, GoldRowsAddUpBeyondWhatOneRowHolds) {
     }
 }
 
+// As on the server: the rows of one action are added up before a holding stops at the top of its type.
+TEST_F(ConfirmApplier, AConfirmedChangeStopsAtTheTopAsTheServersCopyDoes) {
+    const std::pair<ItemActionType, std::vector<UserItem>> cases[] = {
+        {SHOP_GEM_PURCHASE, {Gems(30)}},
+        {STAGE_CLEAR, {Gems(30), Gems(-5)}},
+        {STAGE_CLEAR_REWARD, {Gems(30)}},
+        {BULLET_PURCHASE, {Gems(30)}},
+    };
+    for (const auto& [action, rows] : cases) {
+        inven->haveGem = INT32_MAX - 10;
+        Echo(action, rows);
+        EXPECT_EQ(inven->haveGem, INT32_MAX) << EnumName(action);
+    }
+    inven->haveGem = INT32_MAX - 10;
+    director->EVENT_ADD_GEM(30); // a mail's gems, as the reward popup grants them
+    EXPECT_EQ(inven->haveGem, INT32_MAX);
+
+    inven->haveGold = INT64_MAX - 10;
+    Echo(STAGE_CLEAR, {Gold(1000), Gold(-5)});
+    EXPECT_EQ(inven->haveGold, INT64_MAX);
+    inven->AddSpecial(kHero, 1);
+    inven->SetWeaponLevel(kHero, INT32_MAX);
+    Echo(SPECIAL_UPGRADE, {Row(ItemType::SPECIAL, kHero, 0, 1), Gems(-1)});
+    EXPECT_EQ(inven->GetWeaponLevel(kHero), INT32_MAX);
+    Echo(GRADE, {Row(ItemType::GRADE, 0, INT32_MAX), Row(ItemType::GRADE, 0, 1)});
+    EXPECT_EQ(inven->commanderGrade, INT32_MAX);
+    inven->AddBullet(kKnight, INT32_MAX);
+    Echo(BULLET_PURCHASE, {Row(ItemType::BULLET, kKnight, 1)});
+    EXPECT_EQ(inven->GetUnusedAmmoQty(kKnight), INT32_MAX);
+}
+
 TEST_F(ConfirmApplier, ARescuedKnightIsNewOnlyTheFirstTime) {
     const std::vector rescue{Row(ItemType::BULLET_ID, kKnight, 1), Row(ItemType::BULLET, kKnight, 1)};
     Echo(BULLET_RESCUE, rescue);

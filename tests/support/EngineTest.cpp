@@ -9,7 +9,7 @@ EngineTest::EngineTest() {
     std::string pattern = std::filesystem::temp_directory_path() / "knight-volley-test-XXXXXX";
     scratch = mkdtemp(pattern.data());
     outerSink = Log::Redirect([this](Log::Level level, std::string_view line) {
-        if (level != Log::Level::Info)
+        if (level >= Log::Level::Warning)
             (level == Log::Level::Error ? errors : warnings).emplace_back(line);
     });
     overlay.emplace(scratch / "content");

@@ -9,6 +9,14 @@ int32_t SaturatedSum(int32_t a, int32_t b) {
     return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
 }
 
+// Gold and experience stop at the top of their type too, where a plain sum would wrap and read as a debt.
+int64_t SaturatedSum(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
+}
+
 // The game has dropped its baseline by the time it sends one of these, so it could never send it again.
 bool IsStageReport(Action action) {
     using enum Action;
@@ -24,8 +32,8 @@ public:
     void Apply(const Row& row) {
         switch (row.kind) {
         case Kind::Level: player.level += row.quantity; break;
-        case Kind::Exp: player.exp += row.quantity; break;
-        case Kind::Gold: player.gold += row.quantity; break;
+        case Kind::Exp: expChange += row.quantity; break;
+        case Kind::Gold: goldChange += row.quantity; break;
         case Kind::Gem: player.gem += row.quantity; break;
         case Kind::Wave: player.wave += row.quantity; break;
         case Kind::Grade: player.grade += row.quantity; break;
@@ -43,8 +51,10 @@ public:
         }
     }
 
-    // Gains and costs may come in any order, so only their sum is judged.
+    // Gains and costs may come in any order, so only their sum is judged, and only the sum stops at a bound.
     void Settle() {
+        player.exp = SaturatedSum(player.exp, expChange);
+        player.gold = SaturatedSum(player.gold, goldChange);
         Demand(player.gold >= 0 && player.gem >= 0);
         for (int64_t* wide : {&player.exp, &player.gold})
             *wide = std::max<int64_t>(*wide, 0);
@@ -130,6 +140,8 @@ private:
     Call& call;
     Action action;
     Player player;
+    int64_t expChange = 0; // rows are narrower than these, so their sums cannot wrap
+    int64_t goldChange = 0;
 };
 
 void CompleteClaim(Call& call, Action action, const std::vector<Row>& rows) {

@@ -94,7 +94,7 @@ void QvUnitBlock::TakeKnightHit(Ref<QvUnitMyBase> knight) {
     bool isSkillCritical = false;
     if (knight->HaveSkill(Skill::CRITICAL)) {
         const int32_t chance = knight->GetSkillValue_1(Skill::CRITICAL);
-        Log::Info("Percent Critical - + {}", chance);
+        Log::Debug("Percent Critical - + {}", chance);
         isSkillCritical = DamageCritical(chance, knight->GetSkillValue_2(Skill::CRITICAL), damage, knight, "CRITICAL",
                                          knight->node->Position() + Pooled::kMarkOffset);
         if (isSkillCritical)

@@ -34,7 +34,7 @@ Routine QvEnemyForce::SPAWN_STATE() {
     currentMonMoveIntervalQuickMode =
         std::max(currentMonMoveIntervalQuickMode * config.quickModeMonsterMoveIntervalDecreaseRatio,
                  config.quickModeMonsterMoveIntervalMin);
-    Log::Info("Interval : {}", currentMonMoveIntervalQuickMode);
+    Log::Debug("Interval : {}", currentMonMoveIntervalQuickMode);
 
     waveSpawnEnd = !QvData::Static->IsThereStageInWave(wavelCurrent, levelCurrent);
     if (waveSpawnEnd && !IsThereAnyMonster()) {

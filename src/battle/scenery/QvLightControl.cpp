@@ -22,7 +22,7 @@ constexpr unsigned kFewestProcessorsForShadows = 4;
 
 void QvLightControl::OnCreate() {
     const unsigned processors = std::thread::hardware_concurrency(); // 0 when it is not known
-    Log::Warning("Processor Count - {}", processors);
+    Log::Debug("Processor Count - {}", processors);
     const bool isFastEnough = processors == 0 || processors >= kFewestProcessorsForShadows;
     enableRTShadow =
         Preferences::Has(kShadowPreference) ? Preferences::GetInt(kShadowPreference, 1) == 1 : isFastEnough;

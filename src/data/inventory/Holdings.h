@@ -2,7 +2,10 @@
 
 // The records of what a player owns. They are shared, so a list row or a popup may keep one while the lists change.
 
+#include <algorithm>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -51,17 +54,28 @@ struct InvenCannon {
     BallList listBall;
 };
 
+// A count that a change would carry past the bounds of its type stops at them, as the server's copy does, where a
+// plain sum would wrap around.
+template <std::signed_integral Count>
+Count SaturatedSum(Count count, int64_t change) {
+    using Bounds = std::numeric_limits<Count>;
+    int64_t sum = 0;
+    if (__builtin_add_overflow(int64_t{count}, change, &sum))
+        return change > 0 ? Bounds::max() : Bounds::min();
+    return Count(std::clamp<int64_t>(sum, Bounds::min(), Bounds::max()));
+}
+
 using UnitList = std::map<int32_t, std::shared_ptr<InvenUnit>>; // by table id
 using CannonList = std::vector<std::shared_ptr<InvenCannon>>;
 
 int32_t TotalDamage(const CannonList& cannons);
 
-// The sum of `term(unit)` over a list.
+// The sum of `term(unit)` over a list, which stops at the bounds of a count.
 template <class Term>
 int32_t SumOver(const UnitList& units, Term term) {
     int32_t sum = 0;
     for (const auto& [id, unit] : units)
-        sum += term(*unit);
+        sum = SaturatedSum(sum, term(*unit));
     return sum;
 }
 

@@ -3,6 +3,11 @@
 namespace kv {
 namespace {
 
+// Counts stop at their bounds as the real ones do, so that the rows tell the change that the inventory will take.
+void AddTo(int32_t& count, int32_t change) {
+    count = SaturatedSum(count, change);
+}
+
 // Plays requests out on copies of the stock and the roster, and tells how the copies then differ from the real ones.
 class ItemSimulation {
 public:
@@ -16,7 +21,7 @@ public:
 
     void Apply(const UserItem& request) {
         switch (request.item_type) {
-        case ItemType::BULLET: stock[request.item_id] += request.item_qty; break;
+        case ItemType::BULLET: AddTo(stock[request.item_id], request.item_qty); break;
         case ItemType::WEAPON: ChangeGun(request); break;
         case ItemType::SPECIAL: ChangeHero(request); break;
         case ItemType::BULLET_AUTO_EQUIP: LoadKnights(request.item_id, request.item_qty); break;
@@ -34,17 +39,17 @@ public:
 private:
     void ChangeGun(const UserItem& request) {
         InvenUnit& gun = roster.try_emplace(request.item_id, InvenUnit::EmptyGun(request.item_id)).first->second;
-        gun.qty += request.item_qty;
+        AddTo(gun.qty, request.item_qty);
         gun.exclude = request.IsExcluded();
         if (const int32_t over = gun.qty - gun.max_qty; over >= 1) {
             gun.qty = gun.max_qty;
-            stock[gun.ammo] += over;
+            AddTo(stock[gun.ammo], over);
         }
     }
 
     void ChangeHero(const UserItem& request) {
         InvenUnit& hero = roster.try_emplace(request.item_id, InvenUnit::Hero(request.item_id, 1)).first->second;
-        hero.level += request.level;
+        AddTo(hero.level, request.level);
         hero.exclude = request.IsExcluded();
     }
 
@@ -58,7 +63,7 @@ private:
             gun.qty += loaded;
             remaining -= loaded;
         }
-        stock[knightId] += remaining;
+        AddTo(stock[knightId], remaining);
     }
 
     void AppendStockRows(std::vector<UserItem>& rows) const {

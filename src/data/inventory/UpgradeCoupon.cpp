@@ -1,5 +1,7 @@
 #include "data/inventory/UpgradeCoupon.h"
 
+#include "data/inventory/Holdings.h"
+
 namespace kv {
 namespace {
 
@@ -10,7 +12,7 @@ auto IsCoupon(CouponType type, int32_t level) {
 int32_t TotalQuantity(const std::optional<std::vector<UserItem>>& rows) {
     int32_t sum = 0;
     for (const UserItem& row : rows.value_or(std::vector<UserItem>()))
-        sum += row.item_qty;
+        sum = SaturatedSum(sum, row.item_qty);
     return sum;
 }
 
@@ -19,7 +21,7 @@ int32_t TotalQuantity(const std::optional<std::vector<UserItem>>& rows) {
 void UpgradeCoupon::ChangeCouponCount(CouponType type, int32_t iLevel, int32_t iPlusMinusCount) {
     const auto row = std::ranges::find_if(m_listCoupon, IsCoupon(type, iLevel));
     if (row != m_listCoupon.end()) {
-        row->item_qty += iPlusMinusCount;
+        row->item_qty = SaturatedSum(row->item_qty, iPlusMinusCount);
         if (row->item_qty <= 0)
             m_listCoupon.erase(row);
     } else if (iPlusMinusCount >= 0) {

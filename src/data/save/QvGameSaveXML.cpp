@@ -32,7 +32,7 @@ void QvGameSaveXML::Save() {
 
 void QvGameSaveXML::SaveToXMLFile(std::string_view inXmlData) {
     if (Profile::Write(kFileName, inXmlData))
-        Log::Info("File written.");
+        Log::Debug("File written.");
 }
 
 void QvGameSaveXML::Clear() {

@@ -46,7 +46,7 @@ Routine QvCSVParserStage::CoroutineRead(bool immediately) {
         co_return;
     }
 
-    Log::Warning("Read Stage Data.");
+    Log::Debug("Read Stage Data.");
     while (readCount < GetKeys().size()) {
         AddNextRow();
         if (!immediately && readCount % kRowsPerFrame == 0) {

@@ -36,7 +36,7 @@ void ShowGain(int amount, std::initializer_list<Counter> counters) {
 
 void QvGameMaster::EVENT_ADD_GOLD(int addGold, bool isBig, bool needGoldPlus) {
     if (needGoldPlus) {
-        QvInven::Static->haveGold += addGold;
+        QvInven::Static->AddGold(addGold);
         listAddGold.push_back({isBig, addGold});
     }
     SetDigitWithScaling(QvInven::Static->haveGold, textGold);
@@ -68,7 +68,7 @@ Routine QvGameMaster::CoroutineAddGoldEffect() {
 }
 
 void QvGameMaster::EVENT_ADD_GEM(int addGem) {
-    QvInven::Static->haveGem += addGem;
+    QvInven::Static->AddGems(addGem);
     EVENT_REFRESH_UI();
     StartRoutine(&QvGameMaster::CoruotineEffectAddGem, addGem);
     PlaySoundFx(SOUND_FX::COIN_GET);

@@ -124,7 +124,7 @@ void QvGameMaster::EVENT_ADD_EXP(int inAddExp, Vec3 inFromPosition, bool byMeteo
     }
 
     inventory.SetPrincessLevel(inventory.princessLevel + 1);
-    inventory.princessExp += amount;
+    inventory.AddExp(amount);
     sdk::Analytics::CustomEvent("user_level_up", {{"levelup", inventory.princessLevel}});
     if (JxGPGS::Static)
         JxGPGS::Static->ReportAchievementLevel(inventory.princessLevel);

@@ -91,7 +91,7 @@ void QvGameMaster::FlytoAddExp(Vec3 inFrom, int inExp, bool /*byMeteor*/) {
 }
 
 void QvGameMaster::CallbackFlytoAddExp(int inParam) {
-    QvInven::Static->princessExp += inParam;
+    QvInven::Static->AddExp(inParam);
     imageGaugeExp->fillAmount = PlayerRecord::LevelProgress();
     PlayEffectTextScale(kOne, textExpCurrent, 1.35f);
     EVENT_REFRESH_UI();

@@ -18,7 +18,8 @@ spdlog::logger& Console() {
 } // namespace
 
 void Write(Level level, std::string_view line) {
-    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
+                                                     spdlog::level::err};
     if (redirected)
         redirected(level, line);
     else
@@ -27,6 +28,10 @@ void Write(Level level, std::string_view line) {
 
 Sink Redirect(Sink sink) {
     return std::exchange(redirected, std::move(sink));
+}
+
+void ShowDebug(bool show) {
+    Console().set_level(show ? spdlog::level::debug : spdlog::level::info);
 }
 
 } // namespace kv::Log

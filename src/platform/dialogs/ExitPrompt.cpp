@@ -29,7 +29,7 @@ void QvGameMaster::EnableExitPopup(bool inEnable) {
 }
 
 void QvGameMaster::ON_CLICK_EXIT_CONFIRM() {
-    Log::Info("Application Quitted..");
+    Log::Debug("Application Quitted..");
     Engine::Quit();
 }
 

@@ -38,7 +38,7 @@ bool IsCompensationDue() {
 
 void Apply(const Compensation& compensation, QvInven& inven) {
     if (compensation.gem_add > 0)
-        inven.haveGem += compensation.gem_add;
+        inven.AddGems(compensation.gem_add);
     if (compensation.gem_replace > 0)
         inven.haveGem = compensation.gem_replace;
     if (compensation.princess_exp > 0 && compensation.princess_level > 0) {

@@ -12,7 +12,7 @@ using Cannonballs::Echo;
 bool PayGold(const Echo& echo) {
     if (!ItemRequests::AffordOrOpenStore({ItemType::GOLD, -echo.gold}))
         return false;
-    QvInven::Static->haveGold += echo.gold;
+    QvInven::Static->AddGold(echo.gold);
     return true;
 }
 
@@ -31,7 +31,7 @@ bool ApplyUpgrade(const InvenCannon& cannon, const Echo& echo) {
         JxEventListener::Broadcast("EVENT_COUPON_AMOUNT_CHANGED", CouponType::CANNON_BALL, ball->level + 1, -1);
     else if (!PayGold(echo))
         return false;
-    ++ball->level;
+    ball->level = SaturatedSum(ball->level, 1);
     return true;
 }
 

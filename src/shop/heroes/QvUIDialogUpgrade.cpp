@@ -105,7 +105,7 @@ void QvUIDialogUpgrade::Updrade() {
     if (!AffordNextLevel())
         return;
     QvInven::Static->SetWeaponLevel(knightId, levelCurrent + 1);
-    QvInven::Static->haveGem -= upgradeCost;
+    QvInven::Static->AddGems(-upgradeCost);
     JxEventListener::Broadcast("EVENT_REFRESH_UI");
     JxEventListener::Broadcast("EVENT_UPGRADE_KNIGHT", knightId);
 }

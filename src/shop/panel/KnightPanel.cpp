@@ -79,7 +79,7 @@ void OnTabToggled(QvGameMaster& director, Tab tab, std::string_view handler) {
         director.StopRoutine(&QvGameMaster::CoroutineSetRecentGCKnightSlot);
         director.StartRoutine(&QvGameMaster::CoroutineDelayInvenPanel);
     }
-    Log::Info("{} - {}", handler, isOn ? "True" : "False");
+    Log::Debug("{} - {}", handler, isOn ? "True" : "False");
 }
 
 void SetRebuilding(QvGameMaster& director, bool rebuilding) {

@@ -128,10 +128,15 @@ int64_t ExperienceAt(int64_t level) {
     return level > 1 ? QvData::Static->GetLevel().GetExp(int32_t(level) - 1) : 0;
 }
 
+// What the game's record can hold of it: gold and experience are 64-bit, the other values 32-bit counts.
+int64_t LargestInRecord(const std::string& name) {
+    return name == "gold" || name == "exp" ? INT64_MAX : INT32_MAX;
+}
+
 void SetInRecord(backend::Player& player, const std::string& name, const std::string& value) {
     const std::optional<int64_t> number = ParseInt64(value);
-    if (!number)
-        Fail("{} takes a number, not '{}'", name, value);
+    if (!number || *number < 0 || *number > LargestInRecord(name))
+        Fail("{} takes a number from 0 to {}, not '{}'", name, LargestInRecord(name), value);
     for (size_t i = 0; i < player.challenges.size(); ++i) {
         if (name == fmt::format("challenge{}", i + 1)) {
             player.challenges[i] = *number;
