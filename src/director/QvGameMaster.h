@@ -135,7 +135,7 @@ public:
     Routine CoroutineTipShoot();
 
     // director/hud/Numbers.cpp
-    static std::string SetDigitWithScaling(int64_t inDigit); // 999, 1.0K, 1.5M, 2.5B, 1.0T, 1.0Qa, 9.2Qi
+    static std::string SetDigitWithScaling(int64_t inDigit); // 999, 1.0K, 1.5M, 2.5B, 1.0T
     static void SetDigitWithScaling(int64_t inDigit, Ref<Text> textTarget);
     static void PlayEffectTextScale(Vec3 originScale, Ref<Text> inText, float targetScale);
     static void PlayEffectTextScaleByTween(Vec3 originScale, Ref<Node> inTarget, float targetScale, float inDelay = 0);

@@ -18,13 +18,8 @@ struct Unit {
     const char* pattern;
 };
 
-// Gold may hold as much as a 64-bit count, which takes the two largest units to fit a counter.
-constexpr std::array<Unit, 6> kUnits{{{1'000'000'000'000'000'000, "{0:F1}Qi"},
-                                      {1'000'000'000'000'000, "{0:F1}Qa"},
-                                      {1'000'000'000'000, "{0:F1}T"},
-                                      {1'000'000'000, "{0:F1}B"},
-                                      {1'000'000, "{0:F1}M"},
-                                      {1'000, "{0:F1}K"}}};
+constexpr std::array<Unit, 4> kUnits{
+    {{1'000'000'000'000, "{0:F1}T"}, {1'000'000'000, "{0:F1}B"}, {1'000'000, "{0:F1}M"}, {1'000, "{0:F1}K"}}};
 
 } // namespace
 
