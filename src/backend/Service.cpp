@@ -13,6 +13,9 @@ namespace {
 constexpr int kStatusNormal = 1;
 constexpr int kStatusDuplicateLogin = 2;
 constexpr int64_t kAnswerLifetime = kWeek;
+// A gem pack is paid for outside the game, and the phone's store hands an unconfirmed one back at any later launch,
+// however late: its answer is kept for good, so that it is never paid twice.
+constexpr const char* kLastingKeys = "gem-pack-*";
 constexpr size_t kMaxKeyLength = 128;
 
 constexpr std::string_view kBasePaths[] = {kReleaseBasePath, "/dev/qzt_deziro"};
@@ -108,7 +111,7 @@ std::optional<std::string> RecallAnswer(Call& call) {
 }
 
 void RememberAnswer(Call& call, const std::string& answer) {
-    call.store.Run("DELETE FROM answer WHERE given_at < ?", call.now - kAnswerLifetime);
+    call.store.Run("DELETE FROM answer WHERE given_at < ? AND key NOT GLOB ?", call.now - kAnswerLifetime, kLastingKeys);
     call.store.Run("INSERT INTO answer VALUES (?, ?, ?, ?)", call.account, call.request.idempotencyKey, call.now,
                    answer);
 }

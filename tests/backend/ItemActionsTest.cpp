@@ -103,5 +103,19 @@ TEST_F(ItemActions, ARepeatedKeyCountsOnceAndARepeatedBodyTwice) {
     EXPECT_EQ(Record().gold, 200);
 }
 
+// The phone's store may hand back a pack whose answer was lost at any later launch; other answers last a week.
+TEST_F(ItemActions, AGemPacksKeyIsRememberedForGoodAndOtherKeysForAWeek) {
+    const Json pack = ItemBody(520, {Gems(20)});
+    const Json purchase = ItemBody(800, {Gold(-400)});
+    const Json paid = Post("/item", pack, "gem-pack-order-1");
+    Post("/item", purchase, "one");
+    now += kWeek + kDay;
+    Post("/item", ItemBody(800, {Gold(-100)}), "two"); // any keyed write clears what has expired
+    EXPECT_EQ(Post("/item", pack, "gem-pack-order-1"), paid);
+    Post("/item", purchase, "one");
+    EXPECT_EQ(Record().gem, 30);
+    EXPECT_EQ(Record().gold, 1000 - 400 - 100 - 400);
+}
+
 } // namespace
 } // namespace kv::backend
