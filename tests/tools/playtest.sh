@@ -83,6 +83,9 @@ acts "$battle;hold 468 448;hold 400 700;release;until QvGameMaster.playerShotCou
 # A pause takes a touch from the field, as on a phone, and a drag that goes on as if it still aimed says so.
 fails 'account level=5;lobby;tap ON_CLICK_CONTINUE;battle;hold 468 448;background 1;hold 400 700;release' \
     "stdin:7: hold 400 700: the field's touch that came down at 468 448 was taken by a pause"
+# Lifting the finger after the pause is what a person does, and the volley that the pause broke off never flies.
+acts 'account level=5;lobby;tap ON_CLICK_CONTINUE;battle;hold 468 448;background 1;release;wait 1
+expect QvGameMaster.playerShotCount == 0' 'a touch that a pause took, lifted'
 acts 'until pressable:OnClick_OK == true;tap OnClick_OK;tap OnClick_PopupReward_OK;touch 224 432;expect shown:Register == false' \
     "Later touched as the reward before it closes"
 exit $status

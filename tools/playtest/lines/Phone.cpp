@@ -20,7 +20,8 @@ void Touch(Session& session, Words& words) {
 }
 
 // A touch that a pause took from the field does nothing more, as on a phone: a person lifts the finger and presses
-// again, and a script that drags on, or lifts, as if it still aimed has lost its touch.
+// again, and a script that drags on as if it still aimed has lost its touch. Lifting the finger is what a person does
+// then, and passes.
 void FailOnTouchTakenByPause() {
     if (const Pointer::Press& press = Pointer::LastPress(); press.takenFromField)
         Fail("the field's touch that came down at {:.0f} {:.0f} was taken by a pause, and does nothing more; a person "
@@ -40,11 +41,8 @@ void Hold(Session& session, Words& words) {
 }
 
 void Release(Session& session, Words&) {
-    const bool held = Input::Held();
     Input::FeedRelease(Input::Position());
     session.Frame();
-    if (held)
-        FailOnTouchTakenByPause();
 }
 
 void Background(Session& session, Words& words) {
