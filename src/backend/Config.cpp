@@ -259,9 +259,15 @@ void CheckBoard(const Node& node, const Board& board) {
     };
     if (board.status == Board::Status::Update && board.storeUrl.empty())
         refuse("store_url", "an update board needs the store's address, not ''");
-    if (board.status == Board::Status::Maintenance && (board.maintenanceStart.empty() || board.maintenanceEnd.empty()))
+    // A notice that has no place for the dates may stand without them, as an emergency's does.
+    const bool showsDates = std::ranges::any_of(Board::kMessageLanguages, [&](const auto& language) {
+        const std::string& text = board.maintenanceMessage.*language.second;
+        return text.find("{0") != std::string::npos || text.find("{1") != std::string::npos;
+    });
+    if (board.status == Board::Status::Maintenance && showsDates &&
+        (board.maintenanceStart.empty() || board.maintenanceEnd.empty()))
         refuse(board.maintenanceStart.empty() ? "maintenance_start" : "maintenance_end",
-               "a maintenance board shows its start and end, not ''");
+               "a maintenance notice that shows its start and end needs them, not ''");
     if (!board.maintenanceStart.empty() && !board.maintenanceEnd.empty() &&
         *ParseServiceDate(board.maintenanceEnd) <= *ParseServiceDate(board.maintenanceStart))
         refuse("maintenance_end",
@@ -281,7 +287,7 @@ EventWindow ReadEvent(const Node& node) {
     entry.Exclude("start", "every");
     entry.Need("hour", "every");
     entry.Exclude("not_in", "only_in");
-    // The game sees a level rule only when both ends are above 0.
+    // The game sees a level rule only when both ends are above 0; both at 0 is none.
     entry.Need("level_min", "level_max");
     entry.Need("level_max", "level_min");
 
@@ -295,8 +301,8 @@ EventWindow ReadEvent(const Node& node) {
     // The game reads no date after the year 9999.
     const int64_t mostHours = window.weekly ? kWeekHours : (kLastServiceInstant - window.start) / kHour;
     window.seconds = entry.Get("hours", Within(1, mostHours)) * kHour;
-    window.levelMin = entry.Get("level_min", Within(1, tables.topLevel), 0);
-    window.levelMax = entry.Get("level_max", Within(std::max(window.levelMin, 1)), 0);
+    window.levelMin = entry.Get("level_min", Within(0, tables.topLevel), 0);
+    window.levelMax = entry.Get("level_max", window.levelMin == 0 ? Within(0, 0) : Within(window.levelMin), 0);
     window.countryRule = entry.Has("only_in") ? 1 : entry.Has("not_in") ? -1 : 0;
     window.countries = entry.Get(entry.Has("only_in") ? "only_in" : "not_in", ReadCountries, "");
     return window;

@@ -211,7 +211,9 @@ TEST(Config, WhatTheGameCannotHonourIsRefusedByItsSectionKeyAndValue) {
         {"events: [{kind: GOLD_DOUBLE, every: saturday, hours: 24, level_min: 20, level_max: 10}]",
          "events: level_max: expected a number from 20 up, not '10'"},
         {"events: [{kind: GOLD_DOUBLE, every: saturday, hours: 24, level_min: 100, level_max: 200}]",
-         "events: level_min: expected a number from 1 to 99, not '100'"},
+         "events: level_min: expected a number from 0 to 99, not '100'"},
+        {"events: [{kind: GOLD_DOUBLE, every: saturday, hours: 24, level_min: 0, level_max: 50}]",
+         "events: level_max: expected a number from 0 to 0, not '50'"},
         {"events: [{kind: GOLD_DOUBLE, every: saturday, hours: 24, level_min: 20}]",
          "events: level_min: '20' needs 'level_max'"},
         {"events: [{kind: GOLD_DOUBLE, every: saturday, hours: 24, only_in: \"KR, JP\"}]",
@@ -232,7 +234,7 @@ TEST(Config, WhatTheGameCannotHonourIsRefusedByItsSectionKeyAndValue) {
         {"board: {status: update, store_url: \"\"}",
          "board: store_url: an update board needs the store's address, not ''"},
         {"board: {status: maintenance}",
-         "board: maintenance_start: a maintenance board shows its start and end, not ''"},
+         "board: maintenance_start: a maintenance notice that shows its start and end needs them, not ''"},
         {"board: {maintenance_start: \"2026-03-01 12:00:00\", maintenance_end: \"2026-03-01 11:00:00\"}",
          "board: maintenance_end: expected a date after 2026-03-01 12:00:00, not '2026-03-01 11:00:00'"},
     };
@@ -263,6 +265,13 @@ TEST(Config, TheShippedSettingsAndTheEdgesOfWhatTheGameReadsAreTaken) {
     EXPECT_EQ(config.stockFriends[1].unit.level, 5);
     EXPECT_EQ(config.borrowsPerDay, 0);
     EXPECT_EQ(config.board.maintenanceEnd, "2026-03-01 12:00:01");
+
+    // Both levels at 0 is how the game writes "no level rule", and a notice without dates needs none.
+    config.Replace("events: [{kind: GOLD_DOUBLE, every: sunday, hours: 6, level_min: 0, level_max: 0}]\n"
+                   "board: {status: maintenance, maintenance_start: \"\", maintenance_end: \"\", "
+                   "maintenance_message: {en: \"Back soon.\"}}");
+    EXPECT_EQ(config.events[0].levelMax, 0);
+    EXPECT_EQ(config.board.maintenanceMessage.ar, "Back soon.");
 }
 
 } // namespace
