@@ -4,6 +4,7 @@
 #include "data/QvData.h"
 #include "director/PlaySceneTest.h"
 #include "director/PlayerRecord.h"
+#include "director/widgets/QvUIDigitEffect.h"
 #include "engine/input/Input.h"
 #include "engine/render/Model.h"
 #include "engine/ui/Widgets.h"
@@ -205,6 +206,44 @@ TEST_F(DirectorInBattle, TheLevelUpFiguresStayClearOfTheirNeighboursThroughoutTh
         for (const Pair& pair : pairs)
             EXPECT_GT(pair.largest, 1.3f) << pair.name << " " << when;
     }
+}
+
+// How far apart two areas are, on the axis that parts them most; 0 when they meet.
+float Gap(const Area& one, const Area& other) {
+    const Vec2 apart = glm::max(one.min - other.max, other.min - one.max);
+    return std::max({apart.x, apart.y, 0.0f});
+}
+
+// A boss pays gold and gems at once, and each gain pops by its own counter of the battle, clear of the other one.
+TEST_F(DirectorInBattle, EachGainPopsBesideItsOwnCounterAndClearOfTheOthers) {
+    const Ref<Node> gold = director->textGold->node->Parent(), gems = director->textHaveGemInGame->node->Parent();
+    const Ref<Node> wave = director->topRoot->Find("wave");
+    director->EVENT_ADD_GOLD(900, true, true);
+    director->EVENT_ADD_GEM(10);
+    std::map<std::string, float> lastGap; // from its own counter, by the counter
+    std::vector<std::string> met;
+    bool popping = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const bool wasPopping = std::exchange(popping, false);
+            for (const Ref<QvUIDigitEffect>& pop : director->topRoot->GetAllInChildren<QvUIDigitEffect>()) {
+                if (!pop->node->IsActiveInHierarchy())
+                    continue;
+                popping = true;
+                const Ink ink = Ink::Of(*pop->textDigit);
+                const bool ofGold = pop->node->IsWithin(*gold);
+                for (const Ref<Node>& other : {ofGold ? gems : gold, wave}) {
+                    if (ink.Meets(Ink::Of(*other)))
+                        met.push_back(fmt::format("{} over {}", pop->textDigit->GetText(), other->Path()));
+                }
+                lastGap[ofGold ? "gold" : "gems"] = Gap(ink.drawn, OnScreen(ofGold ? *gold : *gems));
+            }
+            return wasPopping && !popping && lastGap.size() == 2;
+        },
+        3));
+    EXPECT_THAT(met, testing::IsEmpty());
+    EXPECT_LE(lastGap["gold"], 24) << "where the gold lands";
+    EXPECT_LE(lastGap["gems"], 24) << "where the gems land";
 }
 
 TEST_F(DirectorInBattle, OneGainRaisesOneLevelAndTheLastLevelKeepsItsThreshold) {

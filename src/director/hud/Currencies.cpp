@@ -3,6 +3,7 @@
 #include "data/QvInven.h"
 #include "director/QvGameMaster.h"
 #include "director/widgets/QvSkeletonAnimator.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/JxEventListener.h"
 #include "framework/sound/SoundIds.h"
@@ -21,6 +22,7 @@ struct Counter {
     Ref<Node> screen;
     Ref<Text> text;
     float pulse = 1.5f;
+    Ref<Node> pinnedOn; // where the gain pops and stays, when it has no room to drop from its counter
 };
 
 void ShowGain(int amount, std::initializer_list<Counter> counters) {
@@ -28,8 +30,18 @@ void ShowGain(int amount, std::initializer_list<Counter> counters) {
         if (!counter.screen->IsActive())
             continue;
         QvGameMaster::PlayEffectTextScaleByTween(kOne, counter.text, counter.pulse);
-        QvGameMaster::AddDigitEffectNormal(counter.text->node, amount, "+");
+        const Ref<QvUIDigitEffect> pop =
+            QvGameMaster::AddDigitEffectNormal(counter.pinnedOn ? counter.pinnedOn : counter.text->node, amount, "+");
+        if (counter.pinnedOn) {
+            pop->tweenPosition->SetEnabled(false); // for this pop only: the next one restarts it
+            pop->node->SetLocalPosition(kZero);
+        }
     }
+}
+
+// The battle's gem counter stands above the gold one, so its gains pop on its own gem rather than drop over the gold.
+Ref<Node> GemOfBattle(const QvGameMaster& director) {
+    return director.textHaveGemInGame->node->Parent()->Find("icon");
 }
 
 } // namespace
@@ -83,7 +95,7 @@ Routine QvGameMaster::CoruotineEffectAddGem(int inAmount) {
     ShowGain(inAmount, {{storeGemRoot, textStoreGemHaveGem},
                         {storeGoldRoot, textStoreGoldHaveGem},
                         {startRoot, textHaveGem},
-                        {gameRoot, textHaveGemInGame}});
+                        {gameRoot, textHaveGemInGame, 1.5f, GemOfBattle(*this)}});
     EVENT_REFRESH_UI();
 }
 
