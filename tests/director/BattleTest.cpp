@@ -214,36 +214,73 @@ float Gap(const Area& one, const Area& other) {
     return std::max({apart.x, apart.y, 0.0f});
 }
 
-// A boss pays gold and gems at once, and each gain pops by its own counter of the battle, clear of the other one.
-TEST_F(DirectorInBattle, EachGainPopsBesideItsOwnCounterAndClearOfTheOthers) {
-    const Ref<Node> gold = director->textGold->node->Parent(), gems = director->textHaveGemInGame->node->Parent();
-    const Ref<Node> wave = director->topRoot->Find("wave");
-    director->EVENT_ADD_GOLD(900, true, true);
-    director->EVENT_ADD_GEM(10);
-    std::map<std::string, float> lastGap; // from its own counter, by the counter
-    std::vector<std::string> met;
-    bool popping = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            const bool wasPopping = std::exchange(popping, false);
-            for (const Ref<QvUIDigitEffect>& pop : director->topRoot->GetAllInChildren<QvUIDigitEffect>()) {
-                if (!pop->node->IsActiveInHierarchy())
-                    continue;
-                popping = true;
-                const Ink ink = Ink::Of(*pop->textDigit);
-                const bool ofGold = pop->node->IsWithin(*gold);
-                for (const Ref<Node>& other : {ofGold ? gems : gold, wave}) {
-                    if (ink.Meets(Ink::Of(*other)))
-                        met.push_back(fmt::format("{} over {}", pop->textDigit->GetText(), other->Path()));
+// A boss pays gold and gems at once; a store's pack and the knight panel's purchases change both too. Each change pops
+// beside its own counter, on the screen and clear of every other text of its panel.
+TEST_F(DirectorInBattle, EachChangePopsBesideItsOwnCounterAndClearOfTheOtherTexts) {
+    const struct {
+        std::function<void()> open;
+        Ref<Node> panel;
+        std::array<Ref<Text>, 2> counters;
+        std::function<void()> change;
+    } cases[] = {{[] {},
+                  director->topRoot,
+                  {director->textGold, director->textHaveGemInGame},
+                  [this] {
+                      director->EVENT_ADD_GOLD(900, true, true);
+                      director->EVENT_ADD_GEM(10);
+                  }},
+                 {[this] { director->ON_CLICK_STORE_GOLD(); },
+                  director->storeGoldRoot,
+                  {director->textStoreGoldHaveGold, director->textStoreGoldHaveGem},
+                  [this] {
+                      director->StartRoutine(&QvGameMaster::CoroutineEffectAddGold, 300'000);
+                      director->StartRoutine(&QvGameMaster::CoruotineEffectAddGem, 230);
+                  }},
+                 {[this] { director->ON_CLICK_KNIGHT_MANAGE(true); },
+                  director->knightObject,
+                  {director->textKnightManageGoldHave, director->textKnightManageGemHave},
+                  [this] {
+                      director->PlayGoldDigitEffect(-150'000);
+                      director->PlayGemDigitEffect(-20);
+                  }}};
+    for (const auto& c : cases) {
+        c.open();
+        Wait(0.5f);
+        c.change();
+        std::map<const Node*, float> lastGap; // from its own counter
+        std::vector<std::string> faults;
+        bool popping = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const bool wasPopping = std::exchange(popping, false);
+                for (const Ref<QvUIDigitEffect>& pop : c.panel->GetAllInChildren<QvUIDigitEffect>()) {
+                    if (!pop->node->IsActiveInHierarchy())
+                        continue;
+                    popping = true;
+                    const Ink ink = Ink::Of(*pop->textDigit);
+                    const auto own = std::ranges::find_if(c.counters, [&](const Ref<Text>& counter) {
+                        return pop->node->IsWithin(*counter->node->Parent());
+                    });
+                    const Area screen = OnScreen(*c.panel);
+                    if (own == c.counters.end() || !screen.Contains(ink.drawn.min) || !screen.Contains(ink.drawn.max)) {
+                        faults.push_back(fmt::format("{} pops off its counter or off the screen", pop->node->Path()));
+                        continue;
+                    }
+                    for (const Ref<Text>& text : c.panel->GetAllInChildren<Text>()) {
+                        if (text != pop->textDigit && text != *own && ink.Meets(Ink::Of(*text)))
+                            faults.push_back(fmt::format("{} over {}", pop->textDigit->GetText(), text->node->Path()));
+                    }
+                    lastGap[(*own)->node.get()] = Gap(ink.drawn, OnScreen(*(*own)->node->Parent()));
                 }
-                lastGap[ofGold ? "gold" : "gems"] = Gap(ink.drawn, OnScreen(ofGold ? *gold : *gems));
-            }
-            return wasPopping && !popping && lastGap.size() == 2;
-        },
-        3));
-    EXPECT_THAT(met, testing::IsEmpty());
-    EXPECT_LE(lastGap["gold"], 24) << "where the gold lands";
-    EXPECT_LE(lastGap["gems"], 24) << "where the gems land";
+                return wasPopping && !popping && lastGap.size() == 2;
+            },
+            3))
+            << c.panel->Path() << ": " << testing::PrintToString(faults);
+        EXPECT_THAT(faults, testing::IsEmpty());
+        for (const auto& [counter, gap] : lastGap)
+            EXPECT_LE(gap, 24) << counter->Path() << " is that far from where its change lands";
+        c.panel->Hide();
+    }
 }
 
 TEST_F(DirectorInBattle, OneGainRaisesOneLevelAndTheLastLevelKeepsItsThreshold) {

@@ -22,7 +22,7 @@ struct Counter {
     Ref<Node> screen;
     Ref<Text> text;
     float pulse = 1.5f;
-    Ref<Node> pinnedOn; // where the gain pops and stays, when it has no room to drop from its counter
+    bool drifts = true; // else it stays where it pops, for want of room
 };
 
 void ShowGain(int amount, std::initializer_list<Counter> counters) {
@@ -30,18 +30,12 @@ void ShowGain(int amount, std::initializer_list<Counter> counters) {
         if (!counter.screen->IsActive())
             continue;
         QvGameMaster::PlayEffectTextScaleByTween(kOne, counter.text, counter.pulse);
-        const Ref<QvUIDigitEffect> pop =
-            QvGameMaster::AddDigitEffectNormal(counter.pinnedOn ? counter.pinnedOn : counter.text->node, amount, "+");
-        if (counter.pinnedOn) {
+        const Ref<QvUIDigitEffect> pop = QvGameMaster::AddDigitEffectNormal(counter.text->node, amount, "+");
+        if (!counter.drifts) {
             pop->tweenPosition->SetEnabled(false); // for this pop only: the next one restarts it
             pop->node->SetLocalPosition(kZero);
         }
     }
-}
-
-// The battle's gem counter stands above the gold one, so its gains pop on its own gem rather than drop over the gold.
-Ref<Node> GemOfBattle(const QvGameMaster& director) {
-    return director.textHaveGemInGame->node->Parent()->Find("icon");
 }
 
 } // namespace
@@ -95,7 +89,7 @@ Routine QvGameMaster::CoruotineEffectAddGem(int inAmount) {
     ShowGain(inAmount, {{storeGemRoot, textStoreGemHaveGem},
                         {storeGoldRoot, textStoreGoldHaveGem},
                         {startRoot, textHaveGem},
-                        {gameRoot, textHaveGemInGame, 1.5f, GemOfBattle(*this)}});
+                        {gameRoot, textHaveGemInGame, 1.5f, false}});
     EVENT_REFRESH_UI();
 }
 
