@@ -4,10 +4,12 @@
 #include "data/QvData.h"
 #include "director/PlaySceneTest.h"
 #include "director/PlayerRecord.h"
+#include "director/widgets/QvUIDigitEffect.h"
 #include "engine/input/Input.h"
 #include "engine/render/Model.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxEventListener.h"
+#include "framework/localization/QvUITextFromTable.h"
 
 namespace kv {
 namespace {
@@ -125,6 +127,159 @@ TEST_F(DirectorInBattle, TheLevelUpRowsPulseTheirFiguresAndKeepTheirWordsClearOf
     for (const Row& row : rows) {
         EXPECT_GT(row.narrowestGap, 0) << row.word->node->Path();
         EXPECT_GT(row.largestFigure, 1.3f) << row.figure->node->Path();
+    }
+}
+
+Area OnScreen(const Node& node, const Area& area) {
+    const Vec2 one(node.ToWorld(Vec3(area.min, 0))), other(node.ToWorld(Vec3(area.max, 0)));
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+// Empty for a hidden node.
+Area OnScreen(const Node& node) {
+    return node.IsActiveInHierarchy() ? OnScreen(node, Rect::AreaOf(node)) : Area{};
+}
+
+// Where the letters of a shown text lie on the screen, with their outline or without; empty for a hidden or blank one.
+Area InkOf(Text& text, bool outlined = false) {
+    std::optional<Area> ink;
+    if (text.node->IsActiveInHierarchy()) {
+        for (const Text::GlyphBox& glyph : text.GlyphBoxes()) {
+            const Area box = OnScreen(*text.node, outlined ? glyph.drawn : glyph.shape);
+            ink = ink ? Area{glm::min(ink->min, box.min), glm::max(ink->max, box.max)} : box;
+        }
+    }
+    return ink.value_or(Area{});
+}
+
+bool Meet(const Area& one, const Area& other) {
+    return !one.IsEmpty() && !other.IsEmpty() && !one.Intersection(other).IsEmpty();
+}
+
+// What must not meet: the letters of one and the outline of the other, or a picture's rectangle.
+struct Ink {
+    Area shape, drawn;
+
+    static Ink Of(Text& text) { return {InkOf(text), InkOf(text, true)}; }
+    static Ink Of(const Node& picture) { return {OnScreen(picture), OnScreen(picture)}; }
+
+    bool Meets(const Ink& other) const { return Meet(shape, other.drawn) || Meet(drawn, other.shape); }
+};
+
+// At level 2 the figures are short; at level 40 the spear trap's grows to 3858. The Arabic word for the level, "م.",
+// reaches lower than "LV".
+TEST_F(DirectorInBattle, TheLevelUpFiguresStayClearOfTheirNeighboursThroughoutTheirPulses) {
+    const QvCSVParserLevel& levels = QvData::Static->GetLevel();
+    for (const auto& [language, level] : {std::pair(SystemLanguage::English, 1), std::pair(SystemLanguage::English, 39),
+                                          std::pair(SystemLanguage::Arabic, 39)}) {
+        QvData::Static->languageSelected = language;
+        QvUITextFromTable::PreferFaceOf(language);
+        inven->SetPrincessLevel(level);
+        inven->princessExp = levels.GetExp(level) - 1;
+        director->EVENT_ADD_EXP(1, kZero, false);
+        ASSERT_TRUE(director->levelupRoot->IsActive());
+        Text& word = *director->textLevelupNext->node->Parent()->Find("word")->Get<Text>();
+        struct Pair {
+            Ref<Text> figure;
+            std::function<Ink()> neighbour;
+            std::string name;
+            float largest = 1;
+        };
+        std::vector<Pair> pairs{
+            {director->textLevelupNext, [&] { return Ink::Of(word); }, "level and its word"},
+            {director->textLevelupValueSkill1Next, [&] { return Ink::Of(*director->imageLevelupValueSkill1Arrow); },
+             "meteor and its arrow"},
+            {director->textLevelupValueSkill2Next, [&] { return Ink::Of(*director->imageLevelupValueSkill2Arrow); },
+             "spear trap and its arrow"},
+            {director->textLevelupHealth, [&] { return Ink::Of(*director->textLevelupDesc4); }, "health and its word"}};
+        std::vector<std::string> met;
+        ASSERT_TRUE(RunUntil([&] {
+            for (Pair& pair : pairs) {
+                pair.largest = std::max(pair.largest, pair.figure->node->LocalScale().x);
+                if (Ink::Of(*pair.figure).Meets(pair.neighbour()))
+                    met.push_back(fmt::format("{} at {:.2f}", pair.name, pair.figure->node->LocalScale().x));
+            }
+            return !director->levelupRoot->IsActive();
+        }));
+        const std::string when = fmt::format("from level {} in {}", level, EnumName(language));
+        EXPECT_THAT(met, testing::IsEmpty()) << when;
+        for (const Pair& pair : pairs)
+            EXPECT_GT(pair.largest, 1.3f) << pair.name << " " << when;
+    }
+}
+
+// How far apart two areas are, on the axis that parts them most; 0 when they meet.
+float Gap(const Area& one, const Area& other) {
+    const Vec2 apart = glm::max(one.min - other.max, other.min - one.max);
+    return std::max({apart.x, apart.y, 0.0f});
+}
+
+// A boss pays gold and gems at once; a store's pack and the knight panel's purchases change both too. Each change pops
+// beside its own counter, on the screen and clear of every other text of its panel.
+TEST_F(DirectorInBattle, EachChangePopsBesideItsOwnCounterAndClearOfTheOtherTexts) {
+    const struct {
+        std::function<void()> open;
+        Ref<Node> panel;
+        std::array<Ref<Text>, 2> counters;
+        std::function<void()> change;
+    } cases[] = {{[] {},
+                  director->topRoot,
+                  {director->textGold, director->textHaveGemInGame},
+                  [this] {
+                      director->EVENT_ADD_GOLD(900, true, true);
+                      director->EVENT_ADD_GEM(10);
+                  }},
+                 {[this] { director->ON_CLICK_STORE_GOLD(); },
+                  director->storeGoldRoot,
+                  {director->textStoreGoldHaveGold, director->textStoreGoldHaveGem},
+                  [this] {
+                      director->StartRoutine(&QvGameMaster::CoroutineEffectAddGold, 300'000);
+                      director->StartRoutine(&QvGameMaster::CoruotineEffectAddGem, 230);
+                  }},
+                 {[this] { director->ON_CLICK_KNIGHT_MANAGE(true); },
+                  director->knightObject,
+                  {director->textKnightManageGoldHave, director->textKnightManageGemHave},
+                  [this] {
+                      director->PlayGoldDigitEffect(-150'000);
+                      director->PlayGemDigitEffect(-20);
+                  }}};
+    for (const auto& c : cases) {
+        c.open();
+        Wait(0.5f);
+        c.change();
+        std::map<const Node*, float> lastGap; // from its own counter
+        std::vector<std::string> faults;
+        bool popping = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const bool wasPopping = std::exchange(popping, false);
+                for (const Ref<QvUIDigitEffect>& pop : c.panel->GetAllInChildren<QvUIDigitEffect>()) {
+                    if (!pop->node->IsActiveInHierarchy())
+                        continue;
+                    popping = true;
+                    const Ink ink = Ink::Of(*pop->textDigit);
+                    const auto own = std::ranges::find_if(c.counters, [&](const Ref<Text>& counter) {
+                        return pop->node->IsWithin(*counter->node->Parent());
+                    });
+                    const Area screen = OnScreen(*c.panel);
+                    if (own == c.counters.end() || !screen.Contains(ink.drawn.min) || !screen.Contains(ink.drawn.max)) {
+                        faults.push_back(fmt::format("{} pops off its counter or off the screen", pop->node->Path()));
+                        continue;
+                    }
+                    for (const Ref<Text>& text : c.panel->GetAllInChildren<Text>()) {
+                        if (text != pop->textDigit && text != *own && ink.Meets(Ink::Of(*text)))
+                            faults.push_back(fmt::format("{} over {}", pop->textDigit->GetText(), text->node->Path()));
+                    }
+                    lastGap[(*own)->node.get()] = Gap(ink.drawn, OnScreen(*(*own)->node->Parent()));
+                }
+                return wasPopping && !popping && lastGap.size() == 2;
+            },
+            3))
+            << c.panel->Path() << ": " << testing::PrintToString(faults);
+        EXPECT_THAT(faults, testing::IsEmpty());
+        for (const auto& [counter, gap] : lastGap)
+            EXPECT_LE(gap, 24) << counter->Path() << " is that far from where its change lands";
+        c.panel->Hide();
     }
 }
 

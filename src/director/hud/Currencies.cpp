@@ -3,6 +3,7 @@
 #include "data/QvInven.h"
 #include "director/QvGameMaster.h"
 #include "director/widgets/QvSkeletonAnimator.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/JxEventListener.h"
 #include "framework/sound/SoundIds.h"
@@ -21,6 +22,7 @@ struct Counter {
     Ref<Node> screen;
     Ref<Text> text;
     float pulse = 1.5f;
+    bool drifts = true; // else it stays where it pops, for want of room
 };
 
 void ShowGain(int amount, std::initializer_list<Counter> counters) {
@@ -28,7 +30,11 @@ void ShowGain(int amount, std::initializer_list<Counter> counters) {
         if (!counter.screen->IsActive())
             continue;
         QvGameMaster::PlayEffectTextScaleByTween(kOne, counter.text, counter.pulse);
-        QvGameMaster::AddDigitEffectNormal(counter.text->node, amount, "+");
+        const Ref<QvUIDigitEffect> pop = QvGameMaster::AddDigitEffectNormal(counter.text->node, amount, "+");
+        if (!counter.drifts) {
+            pop->tweenPosition->SetEnabled(false); // for this pop only: the next one restarts it
+            pop->node->SetLocalPosition(kZero);
+        }
     }
 }
 
@@ -83,7 +89,7 @@ Routine QvGameMaster::CoruotineEffectAddGem(int inAmount) {
     ShowGain(inAmount, {{storeGemRoot, textStoreGemHaveGem},
                         {storeGoldRoot, textStoreGoldHaveGem},
                         {startRoot, textHaveGem},
-                        {gameRoot, textHaveGemInGame}});
+                        {gameRoot, textHaveGemInGame, 1.5f, false}});
     EVENT_REFRESH_UI();
 }
 

@@ -21,6 +21,16 @@ struct Unit {
 constexpr std::array<Unit, 4> kUnits{
     {{1'000'000'000'000, "{0:F1}T"}, {1'000'000'000, "{0:F1}B"}, {1'000'000, "{0:F1}M"}, {1'000, "{0:F1}K"}}};
 
+// A counter whose text has no room below it keeps a place named "gains" beside it, where its changes pop instead.
+Ref<Node> PlaceOfChanges(Ref<Node> text) {
+    const Ref<Node> counter = text->Parent();
+    for (int i = 0; counter && i < counter->ChildCount(); ++i) {
+        if (const Ref<Node> child = counter->Child(i); child->name == "gains")
+            return child;
+    }
+    return text;
+}
+
 } // namespace
 
 std::string QvGameMaster::SetDigitWithScaling(int64_t inDigit) {
@@ -72,7 +82,8 @@ void QvGameMaster::TweenEnableButton(Ref<Node> inTarget, bool inEnable, float ta
 }
 
 Ref<QvUIDigitEffect> QvGameMaster::AddDigitEffectNormal(Ref<Node> inParent, int addAmount, const std::string& insert) {
-    return QvUIDigitEffect::Pop("DIGIT_EFFECT_YELLOW_NORMAL", inParent, insert + SetDigitWithScaling(addAmount));
+    return QvUIDigitEffect::Pop("DIGIT_EFFECT_YELLOW_NORMAL", PlaceOfChanges(inParent),
+                                insert + SetDigitWithScaling(addAmount));
 }
 
 Ref<QvUIDigitEffect> QvGameMaster::AddDigitEffectNormal(Ref<Node> inParent, int addAmount, Vec3 offset,
