@@ -111,7 +111,8 @@ std::optional<std::string> RecallAnswer(Call& call) {
 }
 
 void RememberAnswer(Call& call, const std::string& answer) {
-    call.store.Run("DELETE FROM answer WHERE given_at < ? AND key NOT GLOB ?", call.now - kAnswerLifetime, kLastingKeys);
+    call.store.Run("DELETE FROM answer WHERE given_at < ? AND key NOT GLOB ?", call.now - kAnswerLifetime,
+                   kLastingKeys);
     call.store.Run("INSERT INTO answer VALUES (?, ?, ?, ?)", call.account, call.request.idempotencyKey, call.now,
                    answer);
 }
