@@ -283,6 +283,33 @@ TEST_F(DirectorInBattle, EachChangePopsBesideItsOwnCounterAndClearOfTheOtherText
     }
 }
 
+// Each coin that lands pulses the gold counter to two and a half times its height; at its largest it stays clear of
+// the gem counter above it, in either language.
+TEST_F(DirectorInBattle, TheGoldCounterPulsesClearOfTheGemsAbove) {
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Arabic}) {
+        QvData::Static->languageSelected = language;
+        QvUITextFromTable::PreferFaceOf(language);
+        inven->haveGold = 95'300;
+        inven->haveGem = 460;
+        director->EVENT_REFRESH_UI();
+        float tallest = 1;
+        std::vector<std::string> met;
+        for (int coin = 0; coin < 3; ++coin) {
+            director->EVENT_ADD_GOLD(7, false, true);
+            for (int frame = 0; frame < 30; ++frame) {
+                Frame();
+                tallest = std::max(tallest, director->textGold->node->LocalScale().y);
+                if (Ink::Of(*director->textGold).Meets(Ink::Of(*director->textHaveGemInGame)))
+                    met.push_back(fmt::format("{} over {} at {:.2f}", director->textGold->GetText(),
+                                              director->textHaveGemInGame->GetText(),
+                                              director->textGold->node->LocalScale().y));
+            }
+        }
+        EXPECT_THAT(met, testing::IsEmpty()) << EnumName(language);
+        EXPECT_GT(tallest, 2.3f) << EnumName(language);
+    }
+}
+
 TEST_F(DirectorInBattle, OneGainRaisesOneLevelAndTheLastLevelKeepsItsThreshold) {
     const QvCSVParserLevel& levels = QvData::Static->GetLevel();
     director->EVENT_ADD_EXP(int(levels.GetExp(1)) - 1, kZero, false);
