@@ -215,7 +215,7 @@ float Gap(const Area& one, const Area& other) {
 }
 
 // A boss pays gold and gems at once; a store's pack and the knight panel's purchases change both too. Each change pops
-// beside its own counter, on the screen and clear of every other text of its panel.
+// under its own counter's text, beside that counter, on the screen and clear of every other text of its panel.
 TEST_F(DirectorInBattle, EachChangePopsBesideItsOwnCounterAndClearOfTheOtherTexts) {
     const struct {
         std::function<void()> open;
@@ -258,12 +258,12 @@ TEST_F(DirectorInBattle, EachChangePopsBesideItsOwnCounterAndClearOfTheOtherText
                         continue;
                     popping = true;
                     const Ink ink = Ink::Of(*pop->textDigit);
-                    const auto own = std::ranges::find_if(c.counters, [&](const Ref<Text>& counter) {
-                        return pop->node->IsWithin(*counter->node->Parent());
-                    });
+                    const auto own = std::ranges::find_if(
+                        c.counters, [&](const Ref<Text>& counter) { return pop->node->Parent() == counter->node; });
                     const Area screen = OnScreen(*c.panel);
                     if (own == c.counters.end() || !screen.Contains(ink.drawn.min) || !screen.Contains(ink.drawn.max)) {
-                        faults.push_back(fmt::format("{} pops off its counter or off the screen", pop->node->Path()));
+                        faults.push_back(
+                            fmt::format("{} pops off its counter's text or off the screen", pop->node->Path()));
                         continue;
                     }
                     for (const Ref<Text>& text : c.panel->GetAllInChildren<Text>()) {
