@@ -7,6 +7,7 @@
 #include "director/widgets/QvUIDigitEffect.h"
 #include "engine/input/Input.h"
 #include "engine/render/Model.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxEventListener.h"
 #include "framework/localization/QvUITextFromTable.h"
@@ -308,6 +309,18 @@ TEST_F(DirectorInBattle, TheGoldCounterPulsesClearOfTheGemsAbove) {
         EXPECT_THAT(met, testing::IsEmpty()) << EnumName(language);
         EXPECT_GT(tallest, 2.3f) << EnumName(language);
     }
+}
+
+// A pop moved by an offset goes back to its own path the next time the pool hands it out.
+TEST_F(DirectorInBattle, AnOffsetMovesOnlyThatPop) {
+    const Ref<Node> counter = director->textHaveGemInGame->node;
+    const Ref<QvUIDigitEffect> moved = QvGameMaster::AddDigitEffectNormal(counter, 5, Vec3(100, 0, 0), "+");
+    const Vec3 movedFrom = moved->tweenPosition->from;
+    Wait(1.5f);
+    ASSERT_FALSE(moved->node->IsActiveInHierarchy());
+    const Ref<QvUIDigitEffect> next = QvGameMaster::AddDigitEffectNormal(counter, 5, "+");
+    ASSERT_EQ(next, moved) << "the pool hands out the same pop";
+    EXPECT_EQ(next->tweenPosition->from, movedFrom - Vec3(100, 0, 0));
 }
 
 TEST_F(DirectorInBattle, OneGainRaisesOneLevelAndTheLastLevelKeepsItsThreshold) {
