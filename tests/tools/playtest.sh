@@ -59,6 +59,17 @@ if unshare -rm mount -t tmpfs none /mnt 2>/dev/null; then
     refuses_folder size=64k 'the disk is full'
 fi
 
+# The tests play the tour in every language through --language, as though the script began with its line.
+if ! output=$(play 'lobby;expect text:Lobby/play == SPIELEN' --language German); then
+    echo "FAILED: --language German should play in German, got: $output"
+    status=1
+fi
+if output=$(play 'lobby' --language Klingon) ||
+    [[ $output != 'stdin:0: language Klingon: the string table has no such column' ]]; then
+    echo "FAILED: --language Klingon should fail at once, got: $output"
+    status=1
+fi
+
 # The overlap check names a word over another, a pill over a word that is not its own and a word that stays faint, but
 # not one that fades away. The probe lists them, and the picture fails on them.
 names_overlaps() { # names_overlaps LINE STATUS
