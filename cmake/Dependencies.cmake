@@ -12,6 +12,7 @@ find_package(GTest REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 egl)
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

@@ -111,14 +111,15 @@ void LocalServer::Answer(const httplib::Request& in, std::string body, httplib::
     if (due.down)
         return CutConnection(out);
 
-    request.refuse = due.refusedPaths.contains(std::string(Service::EndpointPath(request.path)));
+    const std::string path(Service::EndpointPath(request.path));
+    request.refuse = due.refusedPaths.contains(path);
     const Response response = service.Serve(request);
     std::this_thread::sleep_for(std::chrono::duration<double>(due.delaySeconds));
     if (due.answersToLose > 0)
         return CutConnection(out);
 
     out.status = response.status;
-    out.set_content(response.body, kJsonType);
+    out.set_content(due.hollowPaths.contains(path) ? R"({"success": true, "status": 1})" : response.body, kJsonType);
 }
 
 // The faults that the next request meets.

@@ -19,6 +19,7 @@ struct Faults {
     int answersToLose = 0;              // so many of the next requests are committed, and their connections then cut
     double delaySeconds = 0;            // between the commit and the answer
     std::set<std::string> refusedPaths; // "/item"
+    std::set<std::string> hollowPaths;  // answered with a success and none of their records
 };
 
 // The service over HTTP, on threads of its own, for as long as this lives.

@@ -23,8 +23,9 @@ Routine QvNetManager::CoGetDailyReward() {
     co_await m_server->RewardAttendDaily();
 }
 
+// The player waits for it in front of the gifts, as for their claim.
 Task<> QvNetManager::GetAttendAsync() {
-    return m_server->GetAttend();
+    return m_server->GetAttend(ePOPUP_PROCEEDING::REWARD_ATTEND_DAILY);
 }
 
 void QvNetManager::Send_GetTreasure(uint32_t uiCurStage) {

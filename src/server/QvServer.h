@@ -32,7 +32,7 @@ public:
     Task<> UpdateInven(); // one attempt, whose failure is only logged
 
     // Live features and the server's tables (QvServerLive.cpp)
-    Task<> GetAttend();
+    Task<> GetAttend(std::optional<ePOPUP_PROCEEDING> spinner = {}); // the login's reading shows none
     Task<> RewardAttendDaily();
     Task<> GetTreasure(uint32_t uiCurStage);
     Task<> GetRewardTreasure(uint32_t uiCurStage);

@@ -30,10 +30,10 @@ void AppendDisplayOverrides(const AdminItemResponse& response, DisplayOverrides&
 
 } // namespace
 
-Task<> QvServer::GetAttend() {
+Task<> QvServer::GetAttend(SpinnerKey spinner) {
     if (!EventMgr::Instance()->IsUseAttendanceSystem())
         co_return;
-    ReadAttend(co_await Ask("GetAttend", {}, [this] { return auth->GetAttend(); }));
+    ReadAttend(co_await Ask("GetAttend", spinner, [this] { return auth->GetAttend(); }));
 }
 
 void QvServer::ReadAttend(const RewardAttendDailyResponse& answer) {

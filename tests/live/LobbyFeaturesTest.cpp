@@ -173,6 +173,23 @@ TEST_F(LiveLobby, AttendancePresentsNothingUnconfirmedAndIgnoresADayOffTheTrack)
     EXPECT_FALSE(director->canvasAttendance->IsActive());
 }
 
+TEST_F(LiveLobby, OnANewDayTheGiftsThatCannotReadTheirStatusCloseWithNothingClaimedAndReadItAtTheNextOpening) {
+    const size_t claimed = EchoesOf(ItemActionType::ATTENDANCE_REWARD);
+    Calendar::SetUtcNow(Calendar::UtcNow() + TimeSpan::FromDays(1));
+    app->Server()->EditFaults([](backend::Faults& faults) { faults.hollowPaths = {"/attend"}; });
+    director->ON_CLICK_ATTENDANCE();
+    EXPECT_TRUE(RunUntil([&] { return !director->canvasAttendance->IsActive(); }, 5));
+    Wait(1);
+    EXPECT_EQ(EchoesOf(ItemActionType::ATTENDANCE_REWARD), claimed);
+    EXPECT_FALSE(Scene::Find("Rewards/Reward"));
+    EXPECT_FALSE(EventMgr::Instance()->IsAttendanceStatusOfToday());
+
+    app->Server()->EditFaults([](backend::Faults& faults) { faults.hollowPaths.clear(); });
+    director->ON_CLICK_ATTENDANCE();
+    EXPECT_TRUE(RunUntil([&] { return EchoesOf(ItemActionType::ATTENDANCE_REWARD) == claimed + 1; }, 5));
+    EXPECT_TRUE(director->canvasAttendance->Find("day2/check")->IsActiveInHierarchy());
+}
+
 TEST_F(LiveLobby, TheBoxValuesTimeAwayAtTheMeanRateAndFillsToItsCaps) {
     const auto perHour = [](int wave) { return float(QvData::Static->GetRecentStageMinGold(wave)) / 5; };
     MagicBoxMgr& box = *MagicBoxMgr::Static;

@@ -59,6 +59,40 @@ if unshare -rm mount -t tmpfs none /mnt 2>/dev/null; then
     refuses_folder size=64k 'the disk is full'
 fi
 
+# The tests play the tour in every language through --language, as though the script began with its line.
+if ! output=$(play 'lobby;expect text:Lobby/play == SPIELEN' --language German); then
+    echo "FAILED: --language German should play in German, got: $output"
+    status=1
+fi
+if output=$(play 'lobby' --language Klingon) ||
+    [[ $output != 'stdin:0: language Klingon: the string table has no such column' ]]; then
+    echo "FAILED: --language Klingon should fail at once, got: $output"
+    status=1
+fi
+
+# The overlap check names a word over another, a pill over a word that is not its own and a word that stays faint, but
+# not one that fades away. The probe lists them, and the picture fails on them.
+names_overlaps() { # names_overlaps LINE STATUS
+    local output fault
+    output=$(play "lobby;spawn studio/overlaps;wait 1;$1")
+    if [ $? != "$2" ] || [[ $output == *Fading* ]]; then
+        echo "FAILED: '$1' should end with status $2 and pass over the fading words, got: $output"
+        status=1
+    fi
+    for fault in 'overlaps/second: "Overlapping words" covers overlaps/first: "Overlapping words"' \
+        'overlaps/pill/words: "On a pill" is written on a picture that covers overlaps/under: "Under a pill"' \
+        'overlaps/faint: "Faint words" covers overlaps/plain: "Plain words"'; do
+        if [[ $output != *"$fault"* ]]; then
+            echo "FAILED: '$1' should name $fault, got: $output"
+            status=1
+        fi
+    done
+}
+pictures=$(mktemp -d)
+names_overlaps 'print misfits' 0
+names_overlaps "picture overlaps $pictures/overlaps.png" 1
+rm -r "$pictures"
+
 run='until scene == S2_Play;wait 3;print checksum'
 first=$(play "$run" --seed 5)
 if [[ $first != 'checksum = '* ]] || [ "$first" != "$(play "$run" --seed 5)" ]; then

@@ -57,7 +57,9 @@ int PlayLaunch(const Script& script, Session::Options options, const Handover& s
         session.Finish();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        const std::string line = number > 0 ? script.lines[number - 1] : "at the start";
+        const std::string line = number > 0                 ? script.lines[number - 1]
+                                 : start.restOfLine.empty() ? "at the start"
+                                                            : start.restOfLine;
         fmt::print(stderr, "{}:{}: {}: {}\n", script.name, number, line, error.what());
         return EXIT_FAILURE;
     }
@@ -91,7 +93,8 @@ int Script::Play(Session::Options options) const {
         options.profile = scratch.Path() / "profile";
 
     // Each launch gets a seed of its own, or it would draw the last one's random tokens again.
-    for (Handover handover{.calendarTicks = options.simulation.now.Ticks()};; options.simulation.seed += 1'000'003) {
+    for (Handover handover{.restOfLine = opening, .calendarTicks = options.simulation.now.Ticks()};;
+         options.simulation.seed += 1'000'003) {
         const int status = InNewProcess([&] { return PlayLaunch(*this, options, handover, handoverFile); });
         if (status != EXIT_SUCCESS || !fs::exists(handoverFile))
             return status;

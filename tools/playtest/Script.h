@@ -10,6 +10,7 @@ struct Script {
 
     std::string name;
     std::vector<std::string> lines;
+    std::string opening; // played before the first line, as though the script began with it
 };
 
 } // namespace kv::playtest

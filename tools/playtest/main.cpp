@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     Session::Options options;
     std::string file;
     std::string now = options.simulation.now.ToString();
+    std::string language;
 
     CLI::App cli("Plays the real game from a script, without a display, on a simulated clock.", "playtest");
     cli.add_option("script", file, "The script (default: standard input)")->check(CLI::ExistingFile);
@@ -36,10 +37,14 @@ int main(int argc, char** argv) {
     cli.add_option("--settings", options.settings, "A settings file")->check(CLI::ExistingFile);
     cli.add_option("--seed", options.simulation.seed, "One seed gives one run")->capture_default_str();
     cli.add_option("--now", now, "The calendar's start, in UTC")->check(CheckTime)->capture_default_str();
+    cli.add_option("--language", language, "Plays as though the script began with the line 'language NAME'");
     cli.add_flag("--verbose", options.verbose, "Prints each line as it is run, and the whole log");
     cli.footer(Lines::Help() + "\n" + Probes::Help());
     CLI11_PARSE(cli, argc, argv);
 
     options.simulation.now = *DateTime::Parse(now);
-    return ReadScript(file).Play(options);
+    Script script = ReadScript(file);
+    if (!language.empty())
+        script.opening = "language " + language;
+    return script.Play(options);
 }

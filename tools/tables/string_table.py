@@ -87,7 +87,11 @@ def main():
     parser.add_argument("--output", type=Path, help="write the table to this file")
     parser.add_argument("--check", action="store_true", help="fail on any fault")
     parser.add_argument("--translations", action="store_true", help="count a missing translation as a fault")
+    parser.add_argument("--languages", action="store_true", help="only print the languages' columns, one a line")
     args = parser.parse_args()
+    if args.languages:
+        print("\n".join(LANGUAGES.values()))
+        return 0
 
     sources = Sources(args.strings)
     faults = list(sources.faults)

@@ -89,6 +89,10 @@ void Animator::OnDisable() {
     begun = false;
 }
 
+bool Animator::Fades(const Node& part) const {
+    return IsEnabled() && player && player->Fades(part);
+}
+
 anim::ClipPlayer& Animator::Player() {
     if (!player)
         player = std::make_unique<anim::ClipPlayer>(clips, *node);

@@ -40,6 +40,8 @@ public:
     std::string_view StateName() const; // empty without one
     bool IsInState(std::string_view state) const { return StateName() == state; }
     float StateLength() const; // in seconds at speed 1
+    // Whether the state, or the fade over to it, is changing the alpha of that node or of one that holds it.
+    bool Fades(const Node& part) const;
 
     void OnEnable() override;
     void OnLateFrame() override;

@@ -47,6 +47,19 @@ std::vector<std::string> ClipPlayer::Advance(float seconds) {
     return passed;
 }
 
+bool ClipPlayer::Fades(const Node& part) const {
+    if (fadeLeft <= 0 && (!clip || HasEnded()))
+        return false;
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const Binding& binding = bindings[i];
+        const bool moved = clip && !clip->tracks[i].keys.empty();
+        if (set->channels[i].property == Property::alpha && binding.node && part.IsWithin(*binding.node) &&
+            (moved || (fadeLeft > 0 && !binding.atRest)))
+            return true;
+    }
+    return false;
+}
+
 void ClipPlayer::PassEvents(std::vector<std::string>& passed) {
     while (nextEvent < clip->events.size() && clip->events[nextEvent].time <= time)
         passed.push_back(clip->events[nextEvent++].name);

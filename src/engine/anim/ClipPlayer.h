@@ -19,6 +19,8 @@ public:
     std::vector<std::string> Advance(float seconds);
 
     const Clip* Current() const { return clip; }
+    // Whether the clip, or the fade over to it, is changing the alpha of that node or of one that holds it.
+    bool Fades(const Node& part) const;
     bool HasEnded() const { return clip && !clip->loop && time >= clip->length; }
     bool OwesEvents() const { return clip && !clip->loop && nextEvent < clip->events.size(); }
 

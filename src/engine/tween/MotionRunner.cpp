@@ -24,6 +24,10 @@ void MotionRunner::Stop() {
         CutShort(run);
 }
 
+bool MotionRunner::Fades() const {
+    return IsEnabled() && std::ranges::find(runs, Kind::Fade, &Run::kind) != runs.end();
+}
+
 void MotionRunner::OnFrame() {
     if (Time::Delta() == 0)
         return;

@@ -25,6 +25,7 @@ public:
 
     void Begin(Run run);
     void Stop();
+    bool Fades() const; // a fade is under way, or waits out its delay
 
     void OnFrame() override;
 

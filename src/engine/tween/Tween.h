@@ -19,6 +19,8 @@ public:
     void Stop();    // rewinds and disables
     void PlayForward();
     void PlayReverse(); // from where it stands back to the start
+    // From its start, the delay included, to its end. One that replays stays enabled after it.
+    bool IsPlaying() const { return IsEnabled() && !finished; }
 
     void OnEnable() override;
     void OnStart() override;

@@ -9,6 +9,10 @@ namespace kv {
 class StackedPanel : public Component {
     DECLARE_COMPONENT(StackedPanel, Component);
 
+public:
+    bool Fades() const { return presence < 1; } // out under a panel above, or back in
+
+private:
     void OnEnable() override;
     void OnLateFrame() override;
 

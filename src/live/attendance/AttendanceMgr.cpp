@@ -31,6 +31,7 @@ COMPONENT(AttendanceMgr, FIELD(m_arrRewardSlot), FIELD(m_textAlreadyAquired), FI
 
 void AttendanceMgr::OnCreate() {
     JxEventListener::AddListeners(this, {"EVENT_NET_RECEIVE_ATTENDANCE_DAILY_REWARD", "EVENT_RECEIVE_SERVER_CONFIRM"});
+    m_objPanel = node->Find("panel");
 }
 
 void AttendanceMgr::OnEnable() {
@@ -39,17 +40,20 @@ void AttendanceMgr::OnEnable() {
         return;
     }
     m_btnOK->interactable = false;
-    m_textAlreadyAquired->node->Hide();
+    m_objPanel->Hide();
     RestartRoutine(&AttendanceMgr::CoroutineOpenOnANewDay);
 }
 
-// The status read before the day changed no longer says which day is today's, nor whether it has been taken. An
-// answer without a status leaves the old one, so that the panel still opens and can be closed.
+// The status read before the day changed no longer says which day is today's, nor whether it has been taken, so the
+// panel waits for the new one behind the spinner, and shows nothing of the old. An answer without a status leaves
+// today unknown: the panel closes with nothing claimed, and the next opening reads it again.
 Routine AttendanceMgr::CoroutineOpenOnANewDay() {
     try {
         co_await QvNetManager::Static->GetAttendAsync();
     } catch (const std::exception& error) {
         Log::Warning("The attendance status was not read again: {}", error.what());
+        QvGameMaster::Static->ON_CLICK_ATTENDANCE_CLOSE();
+        co_return;
     }
     Open();
 }
@@ -59,6 +63,7 @@ void AttendanceMgr::Open() {
         node->Hide();
         return;
     }
+    m_objPanel->Show();
     const EventMgr& events = *EventMgr::Instance();
     m_btnOK->interactable = m_bNetReceived = m_bNetReceiveSuccess = false;
     m_iIDToday = m_iSubIDToday = m_iAmountToday = 0;

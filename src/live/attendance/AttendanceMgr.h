@@ -38,6 +38,7 @@ private:
     Ref<Text> m_textAlreadyAquired;
     Ref<QvUITextFromTable> m_textTime;
     Ref<Button> m_btnOK;
+    Ref<Node> m_objPanel; // hidden while the status is read again
 
     int32_t CurAttendDay = -1;
     int32_t LastAttendedDay = -1; // for which the slots were drawn

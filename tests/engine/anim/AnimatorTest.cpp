@@ -33,6 +33,7 @@ clips:
   attack: {length: 1, next: idle, fade: 0, ease: Linear, events: {0.5: throw}, arm.position: {0: 0, 1: [0, 8]}}
   damage: {length: 0.5, fade: 0.25, arm.position: [[4, 0]]}
   march: {length: 0.25, loop: true, events: {0.1: step}}
+  vanish: {length: 0.5, body.alpha: [1, 0]}
 )");
         puppet = Spawn(R"(
 Animator: {clips: puppet}
@@ -111,6 +112,20 @@ TEST_F(AnimatorTest, DisablingFreezesThePoseButHidingStartsOver) {
     EXPECT_EQ(animator->StateName(), "idle");
     animator->Play("damage");
     EXPECT_THAT(arm->LocalPosition(), IsNear(Vec3(6, 1, 0)));
+}
+
+TEST_F(AnimatorTest, AClipFadesWhatItsAlphaTrackHoldsUntilItEnds) {
+    animator->Play("vanish");
+    Pass(0.25f);
+    EXPECT_TRUE(animator->Fades(*arm));
+    EXPECT_FALSE(animator->Fades(*puppet));
+    animator->SetEnabled(false);
+    EXPECT_FALSE(animator->Fades(*arm));
+    animator->SetEnabled(true);
+    Pass(0.5f);
+    EXPECT_FALSE(animator->Fades(*arm));
+    animator->Play("idle");
+    EXPECT_FALSE(animator->Fades(*arm));
 }
 
 TEST_F(AnimatorTest, ASkeletalEffectPlaysDuringAPauseUntilItIsStopped) {

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/tween/Motion.h"
+#include "engine/tween/MotionRunner.h"
 #include "support/EngineTest.h"
 #include "support/IsNear.h"
 
@@ -78,6 +79,18 @@ TEST_F(TweenTest, OnlyOneThatReplaysStartsOverWhenShownAgain) {
     }
 }
 
+TEST_F(TweenTest, ItPlaysFromItsDelayToItsEndThoughOneThatReplaysStaysEnabled) {
+    for (const bool replay : {false, true}) {
+        const Ref<Tween> tween =
+            Spawn(fmt::format("AlphaTween: {{from: 0, delay: 0.5, replay: {}}}", replay))->Get<Tween>();
+        Pass(0.25f);
+        EXPECT_TRUE(tween->IsPlaying());
+        Pass(2);
+        EXPECT_FALSE(tween->IsPlaying());
+        EXPECT_EQ(tween->IsEnabled(), replay);
+    }
+}
+
 TEST_F(TweenTest, BeginReusesTheNodesTweenAndWaitsOutItsDelay) {
     const Ref<Node> node = Node::Create("icon");
     ScaleTween::Begin(node, {.from = Vec3(3), .to = kOne, .style = LoopStyle::PingPong});
@@ -129,6 +142,20 @@ TEST_F(MotionTest, ANewTweenReplacesOnlyTheOneOfItsKind) {
     EXPECT_THAT(node->Forward(), IsNear(kRight));
     EXPECT_EQ(node->LocalScale(), kOne);
     EXPECT_EQ(node->Get<ArrivalLog>()->count, 0);
+}
+
+TEST_F(MotionTest, AFadeIsUnderWayFromItsDelayToItsEndWhateverElseRuns) {
+    const Ref<Node> node = Node::Create("label");
+    Motion::MoveTo(node, {.position = kOne, .time = 4});
+    Motion::FadeTo(node, {.alpha = 0, .time = 0.5f, .delay = 0.5f});
+    const Ref<MotionRunner> runner = node->Get<MotionRunner>();
+    Pass(0.25f);
+    EXPECT_TRUE(runner->Fades());
+    Pass(0.5f);
+    EXPECT_TRUE(runner->Fades());
+    Pass(0.5f);
+    EXPECT_FALSE(runner->Fades());
+    EXPECT_TRUE(runner->IsEnabled());
 }
 
 TEST_F(MotionTest, AShakeLeavesTheRotationAsItWasHoweverItEnds) {

@@ -11,7 +11,7 @@
 namespace kv::playtest {
 namespace {
 
-// A bubble bobs up by 12 over its rest; its tail may end that far above the button, and a little more.
+// A lobby bubble bobs up by 4 over its rest, a battle one not at all; a tail may end a little above its button.
 constexpr float kJustAbove = 24;
 
 // The bubbles' tails are pictures of this name.
@@ -97,13 +97,32 @@ std::string TailOn(Session&, const std::string& argument) {
                        tip.x, tip.y, reach.min.x, reach.max.x, reach.max.y - kJustAbove);
 }
 
+// The pictures of a node and those below it, one by one, or else its models as one rectangle. A guide that lies below
+// it is left out. Throws `Absent`.
+std::vector<Area> ShownPictures(const WidgetTree& tree, const Node& node, const Node& guide) {
+    std::vector<Area> pictures;
+    for (const WidgetTree::Widget& widget : tree.widgets) {
+        if (widget.graphic && widget.node->IsWithin(node) && !widget.node->IsWithin(guide))
+            pictures.push_back(BoundsOnScreen(widget));
+    }
+    if (pictures.empty())
+        pictures.push_back(ShownArea(tree, node, &guide));
+    return pictures;
+}
+
+// Picture against picture, so that a bar whose marks stand apart leaves the gaps between them free.
 std::string Covers(Session&, const std::string& argument) {
     const auto [guide, target] = GuideAndTarget(argument);
     const WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Drawing);
-    const Area covered = ShownArea(tree, *target, guide.get());
+    const std::vector<Area> covered = ShownPictures(tree, *target, *guide);
     for (const WidgetTree::Widget& widget : tree.widgets) {
-        if (widget.graphic && widget.node->IsWithin(*guide) && !BoundsOnScreen(widget).Intersection(covered).IsEmpty())
-            return fmt::format("true ({} meets it)", widget.node->Path());
+        if (!widget.graphic || !widget.node->IsWithin(*guide))
+            continue;
+        const Area bounds = BoundsOnScreen(widget);
+        for (const Area& picture : covered) {
+            if (!bounds.Intersection(picture).IsEmpty())
+                return fmt::format("true ({} meets it)", widget.node->Path());
+        }
     }
     return "false";
 }
@@ -122,8 +141,8 @@ const Probes probes{
      "more); else where it is",
      TailOn},
     {"covers:GUIDE,PATH",
-     "whether a picture of that guide meets the rectangle of what PATH shows: its widgets, or else its models as the "
-     "camera sees them (the launcher, the chest)",
+     "whether a picture of that guide (or of any node) meets one of what PATH shows: its pictures, or else its models "
+     "as the camera sees them (the launcher, the chest)",
      Covers},
 };
 

@@ -1,7 +1,11 @@
 #include "playtest/lines/Overlaps.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/text/Format.h"
+#include "engine/tween/MotionRunner.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/StackedPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTree.h"
 
@@ -61,10 +65,27 @@ bool IsEmpty(const Patch& patch) {
     return patch.Bounds().IsEmpty();
 }
 
+// Whether a tween, a motion or a clip is changing the alpha of the node or of one that holds it, or a panel is fading
+// under another.
+bool IsFading(const Node& part) {
+    for (const Node* holder = &part; holder; holder = holder->Parent().get()) {
+        const Ref<AlphaTween> alpha = holder->Get<AlphaTween>();
+        const Ref<ColorTween> color = holder->Get<ColorTween>();
+        const Ref<MotionRunner> motion = holder->Get<MotionRunner>();
+        const Ref<Animator> animator = holder->Get<Animator>();
+        const Ref<StackedPanel> panel = holder->Get<StackedPanel>();
+        if ((alpha && alpha->IsPlaying() && alpha->from != alpha->to) ||
+            (color && color->IsPlaying() && color->from.a != color->to.a) || (motion && motion->Fades()) ||
+            (animator && animator->Fades(part)) || (panel && panel->Fades()))
+            return true;
+    }
+    return false;
+}
+
 // What is fading in or out, such as a toast that leaves as the next one comes or a number that drifts away, is not
-// read.
+// read. What stays faint, as a quiet label does, is read all the same.
 std::optional<Reading> ReadingOf(const WidgetTree::Widget& widget, size_t order) {
-    if (widget.look.alpha < 1 || (widget.graphic && widget.graphic->color.a < 1))
+    if (IsFading(*widget.node))
         return std::nullopt;
     Reading reading{order, widget.node};
     if (widget.graphic && widget.graphic->Class().IsA(Text::StaticClass())) {
