@@ -7,6 +7,7 @@
 #include "director/widgets/QvUIDigitEffect.h"
 #include "engine/input/Input.h"
 #include "engine/render/Model.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxEventListener.h"
 #include "framework/localization/QvUITextFromTable.h"
@@ -215,7 +216,7 @@ float Gap(const Area& one, const Area& other) {
 }
 
 // A boss pays gold and gems at once; a store's pack and the knight panel's purchases change both too. Each change pops
-// beside its own counter, on the screen and clear of every other text of its panel.
+// under its own counter's text, beside that counter, on the screen and clear of every other text of its panel.
 TEST_F(DirectorInBattle, EachChangePopsBesideItsOwnCounterAndClearOfTheOtherTexts) {
     const struct {
         std::function<void()> open;
@@ -258,12 +259,12 @@ TEST_F(DirectorInBattle, EachChangePopsBesideItsOwnCounterAndClearOfTheOtherText
                         continue;
                     popping = true;
                     const Ink ink = Ink::Of(*pop->textDigit);
-                    const auto own = std::ranges::find_if(c.counters, [&](const Ref<Text>& counter) {
-                        return pop->node->IsWithin(*counter->node->Parent());
-                    });
+                    const auto own = std::ranges::find_if(
+                        c.counters, [&](const Ref<Text>& counter) { return pop->node->Parent() == counter->node; });
                     const Area screen = OnScreen(*c.panel);
                     if (own == c.counters.end() || !screen.Contains(ink.drawn.min) || !screen.Contains(ink.drawn.max)) {
-                        faults.push_back(fmt::format("{} pops off its counter or off the screen", pop->node->Path()));
+                        faults.push_back(
+                            fmt::format("{} pops off its counter's text or off the screen", pop->node->Path()));
                         continue;
                     }
                     for (const Ref<Text>& text : c.panel->GetAllInChildren<Text>()) {
@@ -281,6 +282,45 @@ TEST_F(DirectorInBattle, EachChangePopsBesideItsOwnCounterAndClearOfTheOtherText
             EXPECT_LE(gap, 24) << counter->Path() << " is that far from where its change lands";
         c.panel->Hide();
     }
+}
+
+// Each coin that lands pulses the gold counter to two and a half times its height; at its largest it stays clear of
+// the gem counter above it, in either language.
+TEST_F(DirectorInBattle, TheGoldCounterPulsesClearOfTheGemsAbove) {
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Arabic}) {
+        QvData::Static->languageSelected = language;
+        QvUITextFromTable::PreferFaceOf(language);
+        inven->haveGold = 95'300;
+        inven->haveGem = 460;
+        director->EVENT_REFRESH_UI();
+        float tallest = 1;
+        std::vector<std::string> met;
+        for (int coin = 0; coin < 3; ++coin) {
+            director->EVENT_ADD_GOLD(7, false, true);
+            for (int frame = 0; frame < 30; ++frame) {
+                Frame();
+                tallest = std::max(tallest, director->textGold->node->LocalScale().y);
+                if (Ink::Of(*director->textGold).Meets(Ink::Of(*director->textHaveGemInGame)))
+                    met.push_back(fmt::format("{} over {} at {:.2f}", director->textGold->GetText(),
+                                              director->textHaveGemInGame->GetText(),
+                                              director->textGold->node->LocalScale().y));
+            }
+        }
+        EXPECT_THAT(met, testing::IsEmpty()) << EnumName(language);
+        EXPECT_GT(tallest, 2.3f) << EnumName(language);
+    }
+}
+
+// A pop moved by an offset goes back to its own path the next time the pool hands it out.
+TEST_F(DirectorInBattle, AnOffsetMovesOnlyThatPop) {
+    const Ref<Node> counter = director->textHaveGemInGame->node;
+    const Ref<QvUIDigitEffect> moved = QvGameMaster::AddDigitEffectNormal(counter, 5, Vec3(100, 0, 0), "+");
+    const Vec3 movedFrom = moved->tweenPosition->from;
+    Wait(1.5f);
+    ASSERT_FALSE(moved->node->IsActiveInHierarchy());
+    const Ref<QvUIDigitEffect> next = QvGameMaster::AddDigitEffectNormal(counter, 5, "+");
+    ASSERT_EQ(next, moved) << "the pool hands out the same pop";
+    EXPECT_EQ(next->tweenPosition->from, movedFrom - Vec3(100, 0, 0));
 }
 
 TEST_F(DirectorInBattle, OneGainRaisesOneLevelAndTheLastLevelKeepsItsThreshold) {

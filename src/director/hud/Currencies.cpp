@@ -31,10 +31,8 @@ void ShowGain(int amount, std::initializer_list<Counter> counters) {
             continue;
         QvGameMaster::PlayEffectTextScaleByTween(kOne, counter.text, counter.pulse);
         const Ref<QvUIDigitEffect> pop = QvGameMaster::AddDigitEffectNormal(counter.text->node, amount, "+");
-        if (!counter.drifts) {
-            pop->tweenPosition->SetEnabled(false); // for this pop only: the next one restarts it
-            pop->node->SetLocalPosition(kZero);
-        }
+        if (!counter.drifts)
+            pop->Stay();
     }
 }
 

@@ -21,14 +21,15 @@ struct Unit {
 constexpr std::array<Unit, 4> kUnits{
     {{1'000'000'000'000, "{0:F1}T"}, {1'000'000'000, "{0:F1}B"}, {1'000'000, "{0:F1}M"}, {1'000, "{0:F1}K"}}};
 
-// A counter whose text has no room below it keeps a place named "gains" beside it, where its changes pop instead.
-Ref<Node> PlaceOfChanges(Ref<Node> text) {
-    const Ref<Node> counter = text->Parent();
+// A counter whose text has no room below it keeps a place named "gains" beside it, where its changes pop instead: at
+// that point of the text's own space, at that size.
+QvUIDigitEffect::Place PlaceOfChanges(const Node& text) {
+    const Ref<Node> counter = text.Parent();
     for (int i = 0; counter && i < counter->ChildCount(); ++i) {
         if (const Ref<Node> child = counter->Child(i); child->name == "gains")
-            return child;
+            return {.offset = child->LocalPosition() - text.LocalPosition(), .scale = child->LocalScale().x};
     }
-    return text;
+    return {};
 }
 
 } // namespace
@@ -82,16 +83,16 @@ void QvGameMaster::TweenEnableButton(Ref<Node> inTarget, bool inEnable, float ta
 }
 
 Ref<QvUIDigitEffect> QvGameMaster::AddDigitEffectNormal(Ref<Node> inParent, int addAmount, const std::string& insert) {
-    return QvUIDigitEffect::Pop("DIGIT_EFFECT_YELLOW_NORMAL", PlaceOfChanges(inParent),
-                                insert + SetDigitWithScaling(addAmount));
+    return AddDigitEffectNormal(inParent, addAmount, kZero, insert);
 }
 
+// The offset moves this pop's path only: the pooled pop takes its template's path again the next time.
 Ref<QvUIDigitEffect> QvGameMaster::AddDigitEffectNormal(Ref<Node> inParent, int addAmount, Vec3 offset,
                                                         const std::string& insert) {
-    const Ref<QvUIDigitEffect> pop = AddDigitEffectNormal(inParent, addAmount, insert);
-    pop->tweenPosition->from += offset;
-    pop->tweenPosition->to += offset;
-    return pop;
+    QvUIDigitEffect::Place place = PlaceOfChanges(*inParent);
+    place.offset += offset;
+    return QvUIDigitEffect::Pop("DIGIT_EFFECT_YELLOW_NORMAL", inParent, insert + SetDigitWithScaling(addAmount), false,
+                                place);
 }
 
 } // namespace kv

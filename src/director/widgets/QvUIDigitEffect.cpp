@@ -18,11 +18,12 @@ constexpr float kGrowingShare = 0.25f; // of its life
 } // namespace
 
 Ref<QvUIDigitEffect> QvUIDigitEffect::Pop(const std::string& templateName, Ref<Node> counter, std::string text,
-                                          bool isBig) {
+                                          bool isBig, Place place) {
     const Ref<QvUIDigitEffect> pop = JxObjectPool::Static->Take<QvUIDigitEffect>(templateName);
     pop->node->Show(); // First, so that it is created even below a hidden counter.
     pop->node->SetParent(counter, Keep::Local);
     pop->textDigit->SetText(std::move(text));
+    pop->place = place;
     pop->StartEffect(isBig);
     return pop;
 }
@@ -32,12 +33,32 @@ void QvUIDigitEffect::OnCreate() {
     tweenAlpha = node->Get<AlphaTween>();
     tweenPosition = node->Get<PositionTween>();
     localScale = node->LocalScale();
+    pathFrom = tweenPosition->from;
+    pathTo = tweenPosition->to;
 }
 
 // Hiding its counter ended the routine that would have returned it.
 void QvUIDigitEffect::OnEnable() {
     if (std::exchange(onCoroutine, false))
         Pooled::Return(node);
+}
+
+// The tweens write its position and scale as if its counter's text were at rest; a pulse of the text is divided out.
+void QvUIDigitEffect::OnLateFrame() {
+    if (node->LocalPosition() != placedPosition)
+        tweenedPosition = node->LocalPosition();
+    if (node->LocalScale() != placedScale)
+        tweenedScale = node->LocalScale();
+    UndoPulse();
+}
+
+void QvUIDigitEffect::UndoPulse() {
+    const Ref<Node> text = node->Parent();
+    const Vec3 pulse = text ? glm::max(text->LocalScale(), Vec3(0.01f)) : kOne;
+    placedPosition = tweenedPosition / pulse;
+    placedScale = tweenedScale / pulse;
+    node->SetLocalPosition(placedPosition);
+    node->SetLocalScale(placedScale);
 }
 
 void QvUIDigitEffect::StartEffect(bool isBig) {
@@ -48,11 +69,23 @@ void QvUIDigitEffect::StartEffect(bool isBig) {
     }
     StartRoutine(&QvUIDigitEffect::CoroutineTween, tweenAlpha->duration);
     tweenAlpha->Restart();
+    tweenPosition->from = place.offset + pathFrom * place.scale;
+    tweenPosition->to = place.offset + pathTo * place.scale;
     tweenPosition->Restart();
-    ScaleTween::Begin(node, {.from = localScale * kStartScale,
-                             .to = isBig ? localScale * kBigScale : localScale,
+    const Vec3 size = localScale * place.scale;
+    ScaleTween::Begin(node, {.from = size * kStartScale,
+                             .to = isBig ? size * kBigScale : size,
                              .duration = tweenAlpha->duration * kGrowingShare,
                              .ease = Ease::In});
+    tweenedPosition = tweenPosition->from;
+    tweenedScale = size * kStartScale;
+    UndoPulse();
+}
+
+void QvUIDigitEffect::Stay() {
+    tweenPosition->SetEnabled(false);
+    tweenedPosition = place.offset;
+    UndoPulse();
 }
 
 Routine QvUIDigitEffect::CoroutineTween(float delay) {

@@ -8,7 +8,15 @@ class AlphaTween;
 class PositionTween;
 class Text;
 
-// A pooled number that pops beside a counter, drifts away and returns itself to the pool. It runs in real time.
+// Where a pop starts its path, in its counter's space, and how large it is there: its template's path and size are
+// taken from that point and scaled by that much.
+struct DigitPlace {
+    Vec3 offset = kZero;
+    float scale = 1;
+};
+
+// A pooled number that pops beside a counter, drifts away and returns itself to the pool. It runs in real time. It lies
+// under the counter's text but keeps its own size and path while the text pulses.
 class QvUIDigitEffect : public Component {
     DECLARE_COMPONENT(QvUIDigitEffect, Component);
 
@@ -19,11 +27,15 @@ public:
         int goldAmount = 0;
     };
 
-    // Takes a pop of that template from the pool and starts it below `counter`.
+    using Place = DigitPlace;
+
+    // Takes a pop of that template from the pool and starts it under `counter`, below it or at `place`.
     static Ref<QvUIDigitEffect> Pop(const std::string& templateName, Ref<Node> counter, std::string text,
-                                    bool isBig = false);
+                                    bool isBig = false, Place place = {});
 
     void StartEffect(bool isBig);
+    // This pop stays at its place, for want of room; the next one drifts again.
+    void Stay();
 
     Ref<Text> textDigit;
     Ref<AlphaTween> tweenAlpha;
@@ -32,9 +44,15 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnLateFrame() override;
+    void UndoPulse();
     Routine CoroutineTween(float delay);
 
     Vec3 localScale = kOne;
+    Vec3 pathFrom = kZero, pathTo = kZero; // the template's
+    Place place;
+    // What its tweens put, and what it put in their place to undo its counter's pulse.
+    Vec3 tweenedPosition = kZero, tweenedScale = kOne, placedPosition = kZero, placedScale = kOne;
     bool onCoroutine = false;
 };
 

@@ -1,4 +1,3 @@
-#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/JxEventListener.h"
 #include "framework/motion/UIAppearCtrl.h"
@@ -8,18 +7,15 @@ namespace {
 
 constexpr float kBarWidth = kScreenWidth;
 constexpr float kSecondsPerBarWidth = 5;
-constexpr float kGivingWaySeconds = 0.15f;
 
 } // namespace
 
-// The ticker: scrolls notices across a bar, one after the other, in game time. The top toasts use the same band: while
-// one is shown the ticker fades out and holds its notice where it was, to go on with it afterwards.
+// The ticker: scrolls notices across a bar, one after the other, in game time.
 class NotiAlarmMgr : public Component {
     DECLARE_COMPONENT(NotiAlarmMgr, Component);
 
     void OnCreate() override;
     void EVENT_NOTI_ALARM(const std::string& notice);
-    void EVENT_UI_TOP_NOTI_SHOWN(bool shown);
     void ShowAlarm();
     Routine CoroutineShowAlarm();
     void PlaceText(float x);
@@ -31,26 +27,20 @@ class NotiAlarmMgr : public Component {
     std::deque<std::string> m_queneNotice;
     Ref<UIAppearCtrl> m_scriptAppearCtrl;
     bool scrolling = false;
-    bool givingWay = false;
 };
 
-COMPONENT(NotiAlarmMgr, FIELD(m_text), FIELD(m_scriptAppearCtrl), FIELD(scrolling), FIELD(givingWay),
-          METHOD(EVENT_NOTI_ALARM), METHOD(EVENT_UI_TOP_NOTI_SHOWN), ROUTINE(CoroutineShowAlarm))
+COMPONENT(NotiAlarmMgr, FIELD(m_text), FIELD(m_scriptAppearCtrl), FIELD(scrolling), METHOD(EVENT_NOTI_ALARM),
+          ROUTINE(CoroutineShowAlarm), PROBE(noticeX, int(std::lround(self.m_textRectTans->AnchoredPosition().x))))
 
 void NotiAlarmMgr::OnCreate() {
     m_textRectTans = m_text->node->Get<Rect>();
     m_text->node->Hide();
-    JxEventListener::AddListeners(this, {"EVENT_NOTI_ALARM", "EVENT_UI_TOP_NOTI_SHOWN"});
+    JxEventListener::AddListener("EVENT_NOTI_ALARM", this);
 }
 
 void NotiAlarmMgr::EVENT_NOTI_ALARM(const std::string& notice) {
     m_queneNotice.push_back(notice);
     ShowAlarm();
-}
-
-void NotiAlarmMgr::EVENT_UI_TOP_NOTI_SHOWN(bool shown) {
-    givingWay = shown;
-    AlphaTween::Begin(m_scriptAppearCtrl->node, {.to = shown ? 0.0f : 1.0f, .duration = kGivingWaySeconds});
 }
 
 void NotiAlarmMgr::ShowAlarm() {
@@ -73,7 +63,7 @@ Routine NotiAlarmMgr::CoroutineShowAlarm() {
     m_fStartPos = size.x / 2 + kBarWidth / 2;
     m_fTargetPos = -m_fStartPos;
     const float duration = std::max(1.0f, (m_fStartPos - m_fTargetPos) / kBarWidth) * kSecondsPerBarWidth;
-    for (float elapsed = 0; elapsed < duration; elapsed += givingWay ? 0 : Time::Delta()) {
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
         PlaceText(Lerp(m_fStartPos, m_fTargetPos, elapsed / duration));
         co_await NextFrame();
     }

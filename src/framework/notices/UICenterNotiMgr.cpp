@@ -9,12 +9,10 @@ namespace kv {
 namespace {
 
 constexpr float kToastSeconds = 3;
-constexpr float kLeavingSeconds = 0.15f; // the length of the toast's "DisAppear"
 
 } // namespace
 
-// Shows toasts one after the other, in real time. A toast at the top shares its band with the ticker, which gives way
-// to it: "EVENT_UI_TOP_NOTI_SHOWN" says when one comes and when the last one has left.
+// Shows toasts one after the other, in real time.
 class UICenterNotiMgr : public Component {
     DECLARE_COMPONENT(UICenterNotiMgr, Component);
 
@@ -24,7 +22,6 @@ class UICenterNotiMgr : public Component {
     void EVENT_UI_SHOW_NOTI_WITH_ARGS(eCENTER_NOTI type, eNOTI_POSITION position, const std::vector<FormatArg>& values);
     void EVENT_UI_SHOW_MSG_LIST(eNOTI_POSITION position, const std::vector<std::string>& texts);
     Routine ShowQueuedToasts();
-    void ShowOnTop(bool shown);
 
     eCENTER_NOTI m_eNotiType = eCENTER_NOTI::COPY_COMPLETE;
     Ref<Canvas> m_canvas;
@@ -34,7 +31,6 @@ class UICenterNotiMgr : public Component {
     std::deque<eNOTI_POSITION> m_quePos;
     std::deque<std::string> m_que;
     RoutineHandle runner;
-    bool showsOnTop = false;
 };
 
 COMPONENT(UICenterNotiMgr, FIELD(m_canvas), FIELD(toastTemplates), METHOD(EVENT_UI_SHOW_NOTI),
@@ -71,7 +67,6 @@ void UICenterNotiMgr::EVENT_UI_SHOW_MSG_LIST(eNOTI_POSITION position, const std:
 
 Routine UICenterNotiMgr::ShowQueuedToasts() {
     while (!m_que.empty()) {
-        ShowOnTop(m_quePos.front() == eNOTI_POSITION::TOP);
         m_scriptAppearCtrl = Instantiate(toastTemplates.at(size_t(m_quePos.front())), m_canvas->node);
         m_scriptAppearCtrl->node->Show();
         m_text = m_scriptAppearCtrl->node->GetInChildren<Text>();
@@ -80,15 +75,7 @@ Routine UICenterNotiMgr::ShowQueuedToasts() {
         m_quePos.pop_front();
         m_que.pop_front();
         co_await RealSeconds(kToastSeconds);
-        if (m_que.empty())
-            co_await RealSeconds(kLeavingSeconds);
     }
-    ShowOnTop(false);
-}
-
-void UICenterNotiMgr::ShowOnTop(bool shown) {
-    if (std::exchange(showsOnTop, shown) != shown)
-        JxEventListener::Broadcast("EVENT_UI_TOP_NOTI_SHOWN", shown);
 }
 
 } // namespace kv
