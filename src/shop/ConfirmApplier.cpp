@@ -29,8 +29,9 @@ using Rows = std::vector<UserItem>;
 constexpr int kAdInGemStore = 3;
 constexpr int kAdOnClearScreen = 4;
 
-// The server keeps a holding within its bounds only once it has added up all the rows of an action, and so does the
-// game: a gain and a cost taken one after the other would stop at the top and end lower.
+// The server keeps a holding within its bounds only once it has added up all the rows of an action. Where an action
+// may bring a gain and a cost of one kind, the game adds them up first too: taken one after the other, they would stop
+// at the top and end lower. Actions of one row a kind are applied row by row, with their effects.
 int64_t SumOf(const Rows& rows, ItemType type) {
     int64_t sum = 0;
     for (const UserItem& row : rows)
