@@ -29,12 +29,6 @@ void AllowKeys(const Node& map, std::initializer_list<std::string_view> keys) {
     }
 }
 
-Node Required(const Node& map, const char* key) {
-    if (!map[key])
-        Fail(map, fmt::format("'{}' is missing", key));
-    return map[key];
-}
-
 template <class T>
 T As(const Node& node) {
     try {
@@ -45,11 +39,6 @@ T As(const Node& node) {
                                                                : "a text";
         Fail(node, "expected " + expected + (node.IsScalar() ? ", not '" + node.Scalar() + "'" : ""));
     }
-}
-
-template <class T>
-T Optional(const Node& map, const char* key, const T& fallback = {}) {
-    return map[key] ? As<T>(map[key]) : fallback;
 }
 
 template <class T>
@@ -216,10 +205,10 @@ void ReadList(const Node& list, std::array<T, N>& values, T (*read)(const Node&)
 void ReadMessage(const Node& node, Board::Message& message) {
     if (!node)
         return;
-    AllowKeys(node, {"en", "jp", "ko", "zh", "es", "fr", "it", "de", "pt", "tr", "ar"});
-    const auto english = As<std::string>(Required(node, "en"));
+    const Entry entry(node, {"en", "jp", "ko", "zh", "es", "fr", "it", "de", "pt", "tr", "ar"});
+    const std::string english = entry.Get("en", ReadText);
     for (const auto& [key, text] : Board::kMessageLanguages)
-        message.*text = Optional(node, key, english);
+        message.*text = entry.Get(key, ReadText, english);
 }
 
 // The board's dates are in UTC, and the game reads them as the service's.
