@@ -1,19 +1,18 @@
 #include "backend/rules/Rules.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kv::backend {
 namespace {
 
-int32_t SaturatedSum(int32_t a, int32_t b) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
-}
-
-// Gold and experience stop at the top of their type too, where a plain sum would wrap and read as a debt.
-int64_t SaturatedSum(int64_t a, int64_t b) {
-    int64_t sum = 0;
+// A holding stops at the top of its type, 32-bit counts and 64-bit gold and experience alike, where a plain sum would
+// wrap and read as a debt.
+template <class T>
+T SaturatedSum(T a, T b) {
+    T sum = 0;
     if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? INT64_MAX : INT64_MIN;
+        return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
     return sum;
 }
 
