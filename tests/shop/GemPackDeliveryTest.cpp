@@ -1,4 +1,4 @@
-#include "shop/stores/JxIApManager.h"
+#include "shop/stores/GemPackDelivery.h"
 
 #include "data/QvInven.h"
 #include "platform/QvNetManager.h"
@@ -84,7 +84,7 @@ TEST_F(GemPackDelivery, TheLoginDeliversTheBuyersOpenPacksOnceBeforeItReadsTheRe
 TEST_F(GemPackDelivery, APackThatTheServerPaidWithoutAWordIsNotPaidAgain) {
     const Purchase pack = Charge(0, kPlayer, 20);
     server.answersToLose = 10;
-    JxIApManager::Deliver(pack);
+    kv::GemPackDelivery::Deliver(pack);
     EXPECT_TRUE(RunUntil([] { return Shows(kNetworkTrouble); }, 3));
     EXPECT_EQ(ServerGems(), startingGems + 20);
     EXPECT_THAT(OpenOrders(), ElementsAre(pack.order));
