@@ -15,6 +15,7 @@ using testing::IsEmpty;
 constexpr uint32_t kPlayer = 1;
 constexpr uint32_t kOtherPlayer = 2;
 constexpr int32_t kNetworkTrouble = 10217;
+constexpr int32_t kDuplicateLogin = 10291;
 
 // Gem packs that the store holds open, against the real service. The player is account 1.
 class GemPackDelivery : public OnlineTest {
@@ -116,6 +117,20 @@ TEST_F(GemPackDelivery, AtTheLoginAPackWithoutAnAnswerHoldsTheLoginUntilTheRetry
     EXPECT_EQ(ServerGems(), startingGems + 20);
     EXPECT_EQ(QvInven::Static->haveGem, ServerGems());
     EXPECT_THAT(OpenOrders(), IsEmpty());
+}
+
+TEST_F(GemPackDelivery, ALoginElsewhereEndsTheLoginsWaitForItsPacksAndLeavesThemOpen) {
+    const Purchase first = Charge(0, kPlayer, 20);
+    const Purchase second = Charge(1, kPlayer, 65);
+    GoBackToTitle();
+    server.heard.clear();
+    server.script["POST /item"] = {200, R"({"success": false, "status": 2, "action": 520, "items": []})"};
+    StartLogin();
+    EXPECT_TRUE(RunUntil([] { return QvNetManager::Static->GetState() == QvNetManager::State::FINISH; }));
+    EXPECT_TRUE(Shows(kDuplicateLogin));
+    EXPECT_THAT(ItemKeys(), ElementsAre("gem-pack-" + first.order)) << "the box ends the game; the rest wait for it";
+    EXPECT_EQ(ServerGems(), startingGems);
+    EXPECT_THAT(OpenOrders(), ElementsAre(first.order, second.order));
 }
 
 } // namespace
