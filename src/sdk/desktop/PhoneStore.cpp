@@ -24,8 +24,7 @@ bool Set(const std::string& key, const std::string& value) {
     File& file = Engine::Get<File>();
     if (Get(key) == value)
         return true;
-    const std::optional<std::string> before =
-        file.Has(key) ? std::optional(file.Get<std::string>(key)) : std::nullopt;
+    const std::optional<std::string> before = file.Has(key) ? std::optional(file.Get<std::string>(key)) : std::nullopt;
     file.Set(key, value);
     if (file.Save())
         return true;
