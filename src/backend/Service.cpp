@@ -14,8 +14,9 @@ constexpr int kStatusNormal = 1;
 constexpr int kStatusDuplicateLogin = 2;
 constexpr int64_t kAnswerLifetime = kWeek;
 // A gem pack is paid for outside the game, and the phone's store hands an unconfirmed one back at any later launch,
-// however late: its answer is kept for good, so that it is never paid twice.
-constexpr const char* kLastingKeys = "gem-pack-*";
+// however late: the answer that paid it is kept for good, so that it is never paid twice. A refusal is not kept, so
+// the pack pays when it is sent again.
+constexpr std::string_view kLastingKeyPrefix = "gem-pack-";
 constexpr size_t kMaxKeyLength = 128;
 
 constexpr std::string_view kBasePaths[] = {kReleaseBasePath, "/dev/qzt_deziro"};
@@ -102,6 +103,10 @@ bool Authenticate(Call& call) {
     return token.getColumn(1).getInt() != 0;
 }
 
+bool IsLasting(const std::string& key) {
+    return key.starts_with(kLastingKeyPrefix);
+}
+
 std::optional<std::string> RecallAnswer(Call& call) {
     SQLite::Statement answer = call.store.Query("SELECT body FROM answer WHERE account = ? AND key = ?", call.account,
                                                 call.request.idempotencyKey);
@@ -112,7 +117,7 @@ std::optional<std::string> RecallAnswer(Call& call) {
 
 void RememberAnswer(Call& call, const std::string& answer) {
     call.store.Run("DELETE FROM answer WHERE given_at < ? AND key NOT GLOB ?", call.now - kAnswerLifetime,
-                   kLastingKeys);
+                   std::string(kLastingKeyPrefix) + "*");
     call.store.Run("INSERT INTO answer VALUES (?, ?, ?, ?)", call.account, call.request.idempotencyKey, call.now,
                    answer);
 }
@@ -148,7 +153,7 @@ std::string Answer(const Endpoint& endpoint, Call& call, Store::Transaction& tra
         endpoint.report(call);
 
     std::string answer = Dump(call.answer);
-    if (isKeyed && !lockedOut)
+    if (isKeyed && !lockedOut && (call.succeeded || !IsLasting(call.request.idempotencyKey)))
         RememberAnswer(call, answer);
     return answer;
 }

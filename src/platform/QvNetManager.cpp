@@ -14,7 +14,6 @@
 #include "platform/services/SignInWithApple.h"
 #include "server/QvServer.h"
 #include "server/status/QzkMgr.h"
-#include "shop/stores/JxIApManager.h"
 
 namespace kv {
 namespace {
@@ -192,9 +191,13 @@ Routine QvNetManager::LogInToServer() {
     }
 }
 
-// Gem packs that the store still holds open are delivered first, so that the record read next holds their gems once.
+// Whoever has to settle something of the account before its record is read, as the delivery of the gem packs that the
+// phone's store holds open, keeps the hold until it is done: the record read next then holds their gems once.
 Routine QvNetManager::TakeOrResetRecord() {
-    co_await JxIApManager::DeliverUnfinished(accountIdx);
+    auto hold = std::make_shared<bool>();
+    const std::weak_ptr<void> held = hold;
+    JxEventListener::Broadcast("EVENT_LOGIN_DELIVER_GEM_PACKS", accountIdx, std::shared_ptr<void>(std::move(hold)));
+    co_await While([held] { return !held.expired(); });
     co_await m_server->GetPlayer();
     RequireAcceptedRecord(*m_server);
     if (!m_server->IsExistPlayerData()) {

@@ -139,10 +139,13 @@ Task<> QvServer::RequestUpdateItem(UserItemAction container) {
 }
 
 void QvServer::ReadItemAction(const UserItemActionResponse& answer, const std::string& idempotencyKey) {
-    if (answer.status == eRETURNTYPE::DUPLICATE_LOGIN)
-        JxEventListener::Broadcast("EVENT_UI_OPEN_COMMON_POPUP", eCOMMON_POPUP::DUPLICATE_LOGIN);
-    else
+    if (answer.status != eRETURNTYPE::DUPLICATE_LOGIN) {
         Echo(answer, idempotencyKey);
+        return;
+    }
+    JxEventListener::Broadcast("EVENT_UI_OPEN_COMMON_POPUP", eCOMMON_POPUP::DUPLICATE_LOGIN);
+    if (const Ref<ServerConfirmMgr> confirm = ServerConfirmMgr::Static)
+        confirm->Guard([&] { confirm->ReceiveLockOut(idempotencyKey); });
 }
 
 void QvServer::TraceEntry(std::string_view name) {

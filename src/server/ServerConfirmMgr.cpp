@@ -94,19 +94,27 @@ Routine ServerConfirmMgr::CoRequestServerConfirm(ItemActionType actionType, std:
         co_await NextFrame();
 }
 
-void ServerConfirmMgr::OnAnswer(const std::string& idempotencyKey, std::function<void(bool)> then) {
+void ServerConfirmMgr::OnAnswer(const std::string& idempotencyKey, std::function<void(Answer)> then) {
     answerWaiters[idempotencyKey] = std::move(then);
+}
+
+void ServerConfirmMgr::Tell(const std::string& idempotencyKey, Answer answer) {
+    if (const auto waiter = answerWaiters.find(idempotencyKey);
+        !idempotencyKey.empty() && waiter != answerWaiters.end()) {
+        const std::function<void(Answer)> then = std::move(waiter->second);
+        answerWaiters.erase(waiter);
+        then(answer);
+    }
+}
+
+void ServerConfirmMgr::ReceiveLockOut(const std::string& idempotencyKey) {
+    Tell(idempotencyKey, Answer::LoggedInElsewhere);
 }
 
 void ServerConfirmMgr::ReceiveUpdateItem(const QwSocket::UserItemActionResponse& response,
                                          const std::string& idempotencyKey) {
     DisplayLog(response.action, response.items, false);
-    if (const auto waiter = answerWaiters.find(idempotencyKey);
-        !idempotencyKey.empty() && waiter != answerWaiters.end()) {
-        const std::function<void(bool)> then = std::move(waiter->second);
-        answerWaiters.erase(waiter);
-        then(response.success);
-    }
+    Tell(idempotencyKey, response.success ? Answer::Confirmed : Answer::Refused);
     if (response.success) {
         JxEventListener::Broadcast("EVENT_RECEIVE_SERVER_CONFIRM", response.action, response.items);
         return;

@@ -45,9 +45,13 @@ public:
     // `idempotencyKey` is the key that the change was sent under.
     void ReceiveUpdateItem(const QwSocket::UserItemActionResponse& response, const std::string& idempotencyKey = {});
 
-    // `then` hears, at the first answer to the change sent under that key, whether the server confirmed it, before the
-    // echo is applied; whichever run brings the answer, the first or a resend from the network popup.
-    void OnAnswer(const std::string& idempotencyKey, std::function<void(bool confirmed)> then);
+    // A duplicate login: the server took nothing under that key, nor will it under this login.
+    void ReceiveLockOut(const std::string& idempotencyKey);
+
+    enum class Answer { Confirmed, Refused, LoggedInElsewhere };
+    // `then` hears the first answer to the change sent under that key, before the echo is applied; whichever run
+    // brings it, the first or a resend from the network popup.
+    void OnAnswer(const std::string& idempotencyKey, std::function<void(Answer)> then);
 
     void BackUpPrincessInfo();
 
@@ -66,7 +70,9 @@ public:
 private:
     void OnEnable() override;
 
-    std::map<std::string, std::function<void(bool)>> answerWaiters;
+    void Tell(const std::string& idempotencyKey, Answer answer);
+
+    std::map<std::string, std::function<void(Answer)>> answerWaiters;
 };
 
 } // namespace kv

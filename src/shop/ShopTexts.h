@@ -21,5 +21,6 @@ inline constexpr int32_t FirstGradeName = 10401;
 inline constexpr int32_t BallAtTop = 10501;
 inline constexpr int32_t CannonAtTop = 10502;
 inline constexpr int32_t BuyOneMore = 10526;
+inline constexpr int32_t GemsOnTheirWay = 42111;
 
 } // namespace kv::ShopText

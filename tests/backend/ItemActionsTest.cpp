@@ -117,5 +117,22 @@ TEST_F(ItemActions, AGemPacksKeyIsRememberedForGoodAndOtherKeysForAWeek) {
     EXPECT_EQ(Record().gold, 1000 - 400 - 100 - 400);
 }
 
+// A refusal pays nothing, so the pack is sent again later; the answer that pays it is the one kept.
+TEST_F(ItemActions, ARefusedGemPackPaysWhenItIsSentAgainAndOnlyThen) {
+    const Json pack = ItemBody(520, {Gems(20)});
+    const Request refused{.method = "POST",
+                          .path = "/item",
+                          .body = pack.dump(),
+                          .bearer = token,
+                          .idempotencyKey = "gem-pack-order-1",
+                          .refuse = true};
+    EXPECT_EQ(Ask(refused)["success"], false);
+    EXPECT_EQ(Record().gem, 10);
+    const Json paid = Post("/item", pack, "gem-pack-order-1");
+    EXPECT_EQ(paid["success"], true);
+    EXPECT_EQ(Ask(refused), paid);
+    EXPECT_EQ(Record().gem, 30);
+}
+
 } // namespace
 } // namespace kv::backend

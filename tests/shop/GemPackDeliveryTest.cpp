@@ -1,4 +1,4 @@
-#include "shop/stores/JxIApManager.h"
+#include "shop/stores/GemPackDelivery.h"
 
 #include "data/QvInven.h"
 #include "platform/QvNetManager.h"
@@ -15,6 +15,7 @@ using testing::IsEmpty;
 constexpr uint32_t kPlayer = 1;
 constexpr uint32_t kOtherPlayer = 2;
 constexpr int32_t kNetworkTrouble = 10217;
+constexpr int32_t kDuplicateLogin = 10291;
 
 // Gem packs that the store holds open, against the real service. The player is account 1.
 class GemPackDelivery : public OnlineTest {
@@ -84,7 +85,7 @@ TEST_F(GemPackDelivery, TheLoginDeliversTheBuyersOpenPacksOnceBeforeItReadsTheRe
 TEST_F(GemPackDelivery, APackThatTheServerPaidWithoutAWordIsNotPaidAgain) {
     const Purchase pack = Charge(0, kPlayer, 20);
     server.answersToLose = 10;
-    JxIApManager::Deliver(pack);
+    kv::GemPackDelivery::Deliver(pack);
     EXPECT_TRUE(RunUntil([] { return Shows(kNetworkTrouble); }, 3));
     EXPECT_EQ(ServerGems(), startingGems + 20);
     EXPECT_THAT(OpenOrders(), ElementsAre(pack.order));
@@ -116,6 +117,20 @@ TEST_F(GemPackDelivery, AtTheLoginAPackWithoutAnAnswerHoldsTheLoginUntilTheRetry
     EXPECT_EQ(ServerGems(), startingGems + 20);
     EXPECT_EQ(QvInven::Static->haveGem, ServerGems());
     EXPECT_THAT(OpenOrders(), IsEmpty());
+}
+
+TEST_F(GemPackDelivery, ALoginElsewhereEndsTheLoginsWaitForItsPacksAndLeavesThemOpen) {
+    const Purchase first = Charge(0, kPlayer, 20);
+    const Purchase second = Charge(1, kPlayer, 65);
+    GoBackToTitle();
+    server.heard.clear();
+    server.script["POST /item"] = {200, R"({"success": false, "status": 2, "action": 520, "items": []})"};
+    StartLogin();
+    EXPECT_TRUE(RunUntil([] { return QvNetManager::Static->GetState() == QvNetManager::State::FINISH; }));
+    EXPECT_TRUE(Shows(kDuplicateLogin));
+    EXPECT_THAT(ItemKeys(), ElementsAre("gem-pack-" + first.order)) << "the box ends the game; the rest wait for it";
+    EXPECT_EQ(ServerGems(), startingGems);
+    EXPECT_THAT(OpenOrders(), ElementsAre(first.order, second.order));
 }
 
 } // namespace

@@ -21,10 +21,19 @@ std::string Get(const std::string& key) {
 }
 
 bool Set(const std::string& key, const std::string& value) {
+    File& file = Engine::Get<File>();
     if (Get(key) == value)
         return true;
-    Engine::Get<File>().Set(key, value);
-    return Engine::Get<File>().Save();
+    const std::optional<std::string> before = file.Has(key) ? std::optional(file.Get<std::string>(key)) : std::nullopt;
+    file.Set(key, value);
+    if (file.Save())
+        return true;
+    // What the disk does not hold, the phone does not remember either: a later write would save it after all.
+    if (before)
+        file.Set(key, *before);
+    else
+        file.Delete(key);
+    return false;
 }
 
 std::string Token(const std::string& key) {

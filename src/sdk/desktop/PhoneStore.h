@@ -8,7 +8,7 @@
 namespace kv::sdk::PhoneStore {
 
 std::string Get(const std::string& key);
-// Whether the value is on the disk.
+// Whether the value is on the disk. When it could not be written, the value before it stays.
 bool Set(const std::string& key, const std::string& value);
 
 // Random digits, made at the first call for that key.

@@ -12,6 +12,7 @@
 #include "sdk/Device.h"
 #include "shop/ShopTexts.h"
 #include "shop/requests/ItemRequests.h"
+#include "shop/stores/GemPackDelivery.h"
 #include "shop/stores/JxIApManager.h"
 
 namespace kv {
@@ -133,8 +134,16 @@ void QvGameMaster::BuyGemPack(int slot) {
     RestartRoutine(&QvGameMaster::CoroutineDeactiveStoreGemFrontLayer);
 }
 
+// The applier unlocks the store when the gems are confirmed. A pack that the server did not take stays open for a
+// later delivery: the store is unlocked at once, and says so.
 void QvGameMaster::RequestConfirm_BuyGem(const sdk::Purchases::Purchase& purchase) {
-    JxIApManager::Deliver(purchase);
+    GemPackDelivery::Deliver(purchase, [director = Ref<QvGameMaster>(this)](GemPackDelivery::Answer answer) {
+        if (answer == GemPackDelivery::Answer::Confirmed || !director)
+            return;
+        director->EVENT_STORE_BUY_GEM_FAIL();
+        if (answer == GemPackDelivery::Answer::Refused)
+            GemPackDelivery::TellGemsOnTheirWay();
+    });
     buttonSkill1->interactable = buttonSkill2->interactable = false;
     needUpdateSkillButton = true;
 }

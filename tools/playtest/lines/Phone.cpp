@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Calendar.h"
 #include "engine/ui/Pointer.h"
@@ -66,6 +67,24 @@ void SetLocale(Session&, Words& words) {
     Settings::Apply(Data::Parse(fmt::format("device: {{locale: {}}}", words.Text()), "the locale"));
 }
 
+// A folder where the file's new copy would be written makes every save of it fail, as a full disk would.
+void SetWritable(Session&, Words& words) {
+    const std::string name = words.Text();
+    const std::string state = words.Text();
+    if (state != "writable" && state != "unwritable")
+        Fail("expected writable or unwritable, not '{}'", state);
+    if (!Profile::Folder() || name.empty() || name.find('/') != std::string::npos)
+        Fail("'{}' is no file of the profile", name);
+    const std::filesystem::path draft = *Profile::Folder() / (name + ".new");
+    std::error_code error;
+    if (state == "unwritable")
+        std::filesystem::create_directory(draft, error);
+    else
+        std::filesystem::remove(draft, error);
+    if (error)
+        Fail("cannot make {} {}: {}", name, state, error.message());
+}
+
 void SetZone(Session&, Words& words) {
     Calendar::SetZone(TimeSpan::FromMinutes(RoundToInt(words.Number() * 60)));
 }
@@ -85,6 +104,8 @@ const Lines lines{
     {"clock TIME|+SECONDS", "sets or moves the calendar (UTC), the local server's too", SetClock},
     {"zone HOURS", "puts the device that far ahead of UTC, until the next launch", SetZone},
     {"locale NAME", "sets the device's language (ko_KR), until the next launch", SetLocale},
+    {"file NAME writable|unwritable",
+     "whether the profile's file (phone.json, progress.json) can be saved, over relaunches too", SetWritable},
     {"shot FILE.png", "a 720x1280 picture", [](Session& session, Words& words) { session.SaveShot(words.Text()); }},
 };
 
