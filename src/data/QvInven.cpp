@@ -37,7 +37,7 @@ bool Fights(const Unit& unit) {
 }
 
 int32_t TotalPower(const Unit& unit) {
-    return SaturatedSum(0, int64_t{unit.power()} * unit.qty);
+    return Clamped<int32_t>(int64_t{unit.power()} * unit.qty);
 }
 
 // Of equals, the one with the lower id.
