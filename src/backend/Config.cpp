@@ -429,11 +429,24 @@ void Apply(const Node& root, Config& config) {
 
 // Where `text` first holds a NUL or a byte that does not belong to a UTF-8 character, if it does: the parser would
 // take it for something else, or stop at it with a cause that is not the file's.
+// The bytes of the UTF-8 character that begins with `lead`; 0 for a byte that begins none.
+size_t CharacterLength(uint8_t lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xC2) // a trailing byte, or one that begins only overlong forms
+        return 0;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    return lead < 0xF5 ? 4 : 0;
+}
+
 std::optional<size_t> FirstNonText(std::string_view text) {
     constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000}; // by length, so that no character is written overlong
     for (size_t at = 0; at < text.size();) {
         const auto lead = uint8_t(text[at]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+        const size_t length = CharacterLength(lead);
         if (lead == 0 || length == 0 || at + length > text.size())
             return at;
         uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
@@ -483,9 +496,10 @@ std::string Config::Read(const std::filesystem::path& file) {
 
 void Config::Replace(const std::string& text, const std::string& source) {
     if (const std::optional<size_t> at = FirstNonText(text)) {
-        const std::string where = source.empty() ? "" : fmt::format("{}:{}: ", source, 1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(*at), '\n'));
-        throw std::runtime_error(where + (text[*at] == 0 ? "expected a text file, not one with a NUL byte"
-                                                          : "expected a text file, not one with bytes that are not UTF-8"));
+        const char* cause = text[*at] == 0 ? "a NUL byte" : "bytes that are not UTF-8";
+        const auto line = 1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(*at), '\n');
+        const std::string where = source.empty() ? "" : fmt::format("{}:{}: ", source, line);
+        throw std::runtime_error(where + "expected a text file, not one with " + cause);
     }
     Config edited = *this;
     try {

@@ -171,13 +171,15 @@ TEST(Config, AWrongSectionIsNamedWithWhatIsWrongAndChangesNothing) {
 
     // What is not text is named as such, at the line where it begins, and not as a fault of the settings.
     const std::pair<std::string, const char*> binaries[] = {
-        {std::string("borrows_per_day: 3\n\0\0\0", 22),
-         "blob.yaml:2: expected a text file, not one with a NUL byte"},
-        {"borrows_per_day: 3\n\n\x89PNG\r\n", "blob.yaml:3: expected a text file, not one with bytes that are not UTF-8"},
-        {"board: {store_url: \"\xC0\xAF\"}", "blob.yaml:1: expected a text file, not one with bytes that are not UTF-8"},
+        {std::string("borrows_per_day: 3\n\0\0\0", 22), "blob.yaml:2: expected a text file, not one with a NUL byte"},
+        {"borrows_per_day: 3\n\n\x89PNG\r\n",
+         "blob.yaml:3: expected a text file, not one with bytes that are not UTF-8"},
+        {"board: {store_url: \"\xC0\xAF\"}",
+         "blob.yaml:1: expected a text file, not one with bytes that are not UTF-8"},
         {"board: {store_url: \"\xED\xA0\x80\"}",
          "blob.yaml:1: expected a text file, not one with bytes that are not UTF-8"},
-        {"board: {store_url: \"\xE2\x82\"}", "blob.yaml:1: expected a text file, not one with bytes that are not UTF-8"},
+        {"board: {store_url: \"\xE2\x82\"}",
+         "blob.yaml:1: expected a text file, not one with bytes that are not UTF-8"},
     };
     for (const auto& [text, message] : binaries) {
         EXPECT_THAT([&] { config.Replace(text, "blob.yaml"); },
