@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace kv::backend {
 namespace {
@@ -20,12 +21,20 @@ using Node = YAML::Node;
     throw YAML::Exception(node.Mark(), cause);
 }
 
+// The reader keeps one of the values of a key written twice and drops the other, so neither may be trusted.
+[[noreturn]] void FailTwice(const Node& key) {
+    Fail(key, "'" + key.Scalar() + "' is written twice");
+}
+
 void AllowKeys(const Node& map, std::initializer_list<std::string_view> keys) {
     if (!map.IsMap())
         Fail(map, "expected keys and values");
+    std::set<std::string> seen;
     for (const auto& entry : map) {
         if (std::ranges::find(keys, entry.first.Scalar()) == keys.end())
             Fail(entry.first, "unknown key '" + entry.first.Scalar() + "'");
+        if (!seen.insert(entry.first.Scalar()).second)
+            FailTwice(entry.first);
     }
 }
 
@@ -211,10 +220,10 @@ void ReadMessage(const Node& node, Board::Message& message) {
         message.*text = entry.Get(key, ReadText, english);
 }
 
-// The board's dates are in UTC, and the game reads them as the service's.
+// The board's dates are in UTC, and the game reads them as the service's. They travel as text, so they are written
+// out again in the one form that the game reads, as every other date is.
 std::string ReadBoardDate(const Node& node) {
-    ReadDate(node);
-    return node.Scalar();
+    return FormatServiceDate(ReadDate(node));
 }
 
 // A reader of an empty text, or of what `read` takes.
@@ -401,6 +410,8 @@ void Apply(const Node& root, Config& config) {
     };
     if (!root.IsMap() && !root.IsNull())
         Fail(root, "expected keys and values");
+    // In the order of the file, so that a section written twice is refused for its value if that is wrong too.
+    std::set<std::string> seen;
     for (const auto& entry : root) {
         const std::string name = As<std::string>(entry.first);
         const auto section = sections.find(name);
@@ -411,7 +422,55 @@ void Apply(const Node& root, Config& config) {
         } catch (const YAML::Exception& error) {
             throw YAML::Exception(error.mark, name + ": " + error.msg);
         }
+        if (!seen.insert(name).second)
+            FailTwice(entry.first);
     }
+}
+
+// Where `text` first holds a NUL or a byte that does not belong to a UTF-8 character, if it does: the parser would
+// take it for something else, or stop at it with a cause that is not the file's.
+// The bytes of the UTF-8 character that begins with `lead`; 0 for a byte that begins none.
+size_t CharacterLength(uint8_t lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xC2) // a trailing byte, or one that begins only overlong forms
+        return 0;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    return lead < 0xF5 ? 4 : 0;
+}
+
+std::optional<size_t> FirstNonText(std::string_view text) {
+    constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000}; // by length, so that no character is written overlong
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = uint8_t(text[at]);
+        const size_t length = CharacterLength(lead);
+        if (lead == 0 || length == 0 || at + length > text.size())
+            return at;
+        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t next = 1; next < length; ++next) {
+            const auto byte = uint8_t(text[at + next]);
+            if ((byte & 0xC0) != 0x80)
+                return at;
+            code = code << 6 | (byte & 0x3F);
+        }
+        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
+            return at;
+        at += length;
+    }
+    return std::nullopt;
+}
+
+// The settings are one document: the parser would read the first and drop what follows a '---'.
+Node LoadDocument(const std::string& text) {
+    const std::vector<Node> documents = YAML::LoadAll(text);
+    for (size_t index = 1; index < documents.size(); ++index) {
+        if (!documents[index].IsNull())
+            Fail(documents[index], "expected one document, not a second after '---'");
+    }
+    return documents.empty() ? Node() : documents.front();
 }
 
 } // namespace
@@ -436,9 +495,15 @@ std::string Config::Read(const std::filesystem::path& file) {
 }
 
 void Config::Replace(const std::string& text, const std::string& source) {
+    if (const std::optional<size_t> at = FirstNonText(text)) {
+        const char* cause = text[*at] == 0 ? "a NUL byte" : "bytes that are not UTF-8";
+        const auto line = 1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(*at), '\n');
+        const std::string where = source.empty() ? "" : fmt::format("{}:{}: ", source, line);
+        throw std::runtime_error(where + "expected a text file, not one with " + cause);
+    }
     Config edited = *this;
     try {
-        Apply(YAML::Load(text), edited);
+        Apply(LoadDocument(text), edited);
     } catch (const YAML::Exception& error) {
         if (source.empty())
             throw std::runtime_error(error.msg);

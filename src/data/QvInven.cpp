@@ -37,7 +37,7 @@ bool Fights(const Unit& unit) {
 }
 
 int32_t TotalPower(const Unit& unit) {
-    return SaturatedSum(0, int64_t{unit.power()} * unit.qty);
+    return Clamped<int32_t>(int64_t{unit.power()} * unit.qty);
 }
 
 // Of equals, the one with the lower id.
@@ -339,6 +339,21 @@ bool QvInven::IsCanBorrowFriend() const {
 void QvInven::MissionValues::Set(int32_t i, int32_t value) {
     if (i >= 0 && i < kDailyMissions)
         values[size_t(i)] = value;
+}
+
+void QvInven::AddRunGold(int64_t change) {
+    if (change < 0) {
+        const int64_t kept = std::min(goldPastTop, change == INT64_MIN ? INT64_MAX : -change);
+        goldPastTop -= kept;
+        change += kept;
+    }
+    const int64_t before = std::exchange(haveGold, SaturatedSum(haveGold, change));
+    if (change > 0)
+        goldPastTop = SaturatedSum(goldPastTop, change - (haveGold - before));
+}
+
+void QvInven::SettleRunGold(int64_t change) {
+    AddGold(SaturatedSum(std::exchange(goldPastTop, 0), change));
 }
 
 } // namespace kv

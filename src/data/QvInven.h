@@ -41,6 +41,11 @@ public:
     // It is not held at 0 as the server's is: a stage report takes back the gold of coins still in flight, so the
     // purse may dip below 0 until they land.
     void AddGold(int64_t change) { haveGold = SaturatedSum(haveGold, change); }
+    // The gains and costs of gold in a stretch of play reach the server as one sum, which stops at the top only once
+    // they are added up. So the purse keeps what such a gain carried past its top, for a later cost of the stretch to
+    // take first, and lets go of it when the stretch is reported with `SettleRunGold`.
+    void AddRunGold(int64_t change);
+    void SettleRunGold(int64_t change);
     void AddGems(int64_t change) { haveGem = SaturatedSum(haveGem, change); }
     void AddExp(int64_t change) { princessExp = SaturatedSum(princessExp, change); }
     void AddGrade(int64_t change) { SetCommanderGrade(SaturatedSum(commanderGrade, change)); }
@@ -142,6 +147,7 @@ public:
     int32_t prevPrincessLevel = 1;
     int64_t princessExp = 0;
     int64_t haveGold = 0;
+    int64_t goldPastTop = 0; // of the stretch of play that has not been reported yet
     int32_t haveGem = 0;
     int32_t maxWave = 1;
     int32_t waveCurrent = 1;    // where the normal mode goes on; decides which guns fire

@@ -1,5 +1,7 @@
 #include "server/QvServer.h"
 
+#include "base/Saturating.h"
+
 #include "data/QvData.h"
 #include "data/QvInven.h"
 #include "engine/net/Uuid.h"
@@ -21,12 +23,6 @@ constexpr const char* kPushAlarmOn = "1";
 int32_t WaveAfter(int32_t bestWave) {
     const int32_t lastWave = QvData::Static->GetMaxWave();
     return bestWave <= 0 ? 1 : bestWave < lastWave ? bestWave + 1 : lastWave;
-}
-
-// The server's unsigned amounts, as the record's counts of that type, which hold no more.
-template <std::signed_integral Count>
-Count AsHolding(uint64_t amount) {
-    return Count(std::min<uint64_t>(amount, std::numeric_limits<Count>::max()));
 }
 
 void Echo(const UserItemActionResponse& answer, const std::string& idempotencyKey = {}) {
@@ -90,9 +86,9 @@ Reply<UserPlayer> QvServer::UploadRecord(Auth& client) {
 void QvServer::CopyRecord(const UserPlayer& player) {
     QvInven& inven = *QvInven::Static;
     inven.SetPrincessLevel(player.level);
-    inven.princessExp = AsHolding<int64_t>(player.exp);
-    inven.haveGold = AsHolding<int64_t>(player.gold);
-    inven.haveGem = AsHolding<int32_t>(player.gem);
+    inven.princessExp = Clamped<int64_t>(player.exp);
+    inven.haveGold = Clamped<int64_t>(player.gold);
+    inven.haveGem = Clamped<int32_t>(player.gem);
     inven.maxWave = player.wave;
     inven.challengeRecent1 = player.challenge1;
     inven.challengeRecent2 = player.challenge2;

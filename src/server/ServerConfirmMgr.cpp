@@ -1,5 +1,7 @@
 #include "server/ServerConfirmMgr.h"
 
+#include "base/Saturating.h"
+
 #include "data/QvInven.h"
 #include "director/QvGameMaster.h"
 #include "framework/JxEventListener.h"
@@ -23,7 +25,7 @@ PrincessInfo Snapshot(const QvInven& inven) {
 // A change wider than a row goes as several rows, which the server adds up.
 void AddChange(std::vector<UserItem>& rows, ItemType type, int64_t change) {
     while (change != 0) {
-        const int32_t part = SaturatedSum(0, change);
+        const int32_t part = Clamped<int32_t>(change);
         rows.push_back(UserItem::Amount(type, part));
         change -= part;
     }
@@ -41,7 +43,7 @@ void HandOverPurse(std::vector<UserItem>& rows, QvGameMaster& director, QvInven&
     const int64_t goldEarned = std::exchange(director.stageGoldSum, 0);
     const int64_t goldSpent = std::exchange(director.stageGoldSpend, 0);
     const int64_t gemsSpent = std::exchange(director.stageGemSpend, 0);
-    inven.AddGold(goldSpent - goldEarned);
+    inven.SettleRunGold(goldSpent - goldEarned);
     inven.AddGems(gemsSpent);
     AddChange(rows, ItemType::GOLD, goldEarned);
     AddChange(rows, ItemType::GOLD, -goldSpent);

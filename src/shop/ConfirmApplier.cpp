@@ -1,5 +1,6 @@
 // The one place where what the server has confirmed enters the inventory, and where the screens follow.
 
+#include "base/Saturating.h"
 #include "battle/launcher/QvUnitPlayer.h"
 #include "data/QvConfig.h"
 #include "data/QvInven.h"
@@ -37,11 +38,6 @@ int64_t SumOf(const Rows& rows, ItemType type) {
     for (const UserItem& row : rows)
         sum += row.item_type == type ? row.item_qty : 0;
     return sum;
-}
-
-// A sum for the count-ups and the gem event, which take one count. Gems stop at the same bounds.
-int32_t AsCount(int64_t sum) {
-    return SaturatedSum(0, sum);
 }
 
 // An empty row when there is none.
@@ -82,7 +78,7 @@ void AddCurrencyWithEffect(QvGameMaster& director, const UserItem& row) {
 
 void AddCurrenciesAndShowGems(QvGameMaster& director, const Rows& rows) {
     AddCurrencies(rows);
-    director.StartRoutine(&QvGameMaster::CoruotineEffectAddGem, AsCount(SumOf(rows, ItemType::GEM)));
+    director.StartRoutine(&QvGameMaster::CoruotineEffectAddGem, Clamped<int32_t>(SumOf(rows, ItemType::GEM)));
 }
 
 void AddPanelGoods(QvGameMaster& director, const Rows& rows) {
@@ -268,7 +264,7 @@ void QvGameMaster::EVENT_RECEIVE_SERVER_CONFIRM(ItemActionType action, const std
     case STAGE_CLEAR_AD: ApplyAdReward(*this, items, kAdOnClearScreen); break;
     case SHOP_GOLD_PURCHASE:
         AddCurrencies(items);
-        StartRoutine(&QvGameMaster::CoroutineEffectAddGold, AsCount(SumOf(items, ItemType::GOLD)));
+        StartRoutine(&QvGameMaster::CoroutineEffectAddGold, Clamped<int32_t>(SumOf(items, ItemType::GOLD)));
         break;
     case SHOP_GEM_PURCHASE:
         AddCurrenciesAndShowGems(*this, items);
@@ -277,7 +273,7 @@ void QvGameMaster::EVENT_RECEIVE_SERVER_CONFIRM(ItemActionType action, const std
         break;
     case FACEBOOK_FIRST_LOGIN:
         AddGold(items);
-        JxEventListener::Broadcast("EVENT_ADD_GEM_BY_MISSION", AsCount(SumOf(items, ItemType::GEM)));
+        JxEventListener::Broadcast("EVENT_ADD_GEM_BY_MISSION", Clamped<int32_t>(SumOf(items, ItemType::GEM)));
         break;
     case REVIEW_REWARD:
         AddCurrenciesAndShowGems(*this, items);

@@ -1,5 +1,7 @@
 #include "backend/ServiceFixture.h"
 
+#include "backend/GameTables.h"
+
 namespace kv::backend {
 namespace {
 
@@ -26,6 +28,10 @@ TEST_F(ItemActions, AStageReportIsNettedFlooredAndEchoedAsSent) {
     EXPECT_EQ(answer["items"], report["items"]);
     EXPECT_EQ(Record(), (Player{true, 0, 3, 70, 0, 200, 0, 1, {1, 1, 4, 1, 1}}));
     EXPECT_EQ(Holdings(), (std::vector<Row>{{Kind::Knight, 10002, 0, 1}, {Kind::Gun, 10001, 0, 1}}));
+
+    // Like the purse, a holding that a report would take below zero stops at none.
+    ASSERT_TRUE(Confirms(670, {{Kind::Knight, 10002, 0, -3}, {Kind::Gun, 10001, 0, -1}}));
+    EXPECT_EQ(Holdings(), (std::vector<Row>{{Kind::Knight, 10002, 0, 0}, {Kind::Gun, 10001, 0, 0}}));
 }
 
 TEST_F(ItemActions, LevelsAndExclusionChangeOnlyUnderTheirOwnActions) {
@@ -51,9 +57,13 @@ TEST_F(ItemActions, CannonsAndBallsAreBoughtAndUpgradedBySlot) {
                   {Kind::Gun, 10001, 0, 1}, {Kind::Cannon, 2, 0, 1, 0, 3}, kBall, {Kind::Cannonball, 2, 1, 1, 0, 1}}));
 }
 
+// Besides what overdraws or names what is not owned: goods that the game's tables lack, a level above the top of its
+// table, and a holding taken below zero. No game sends them, and each would be shown or break a battle.
 TEST_F(ItemActions, ARefusedPurchaseAppliesNoneOfItsRows) {
     ASSERT_TRUE(Confirms(1000, {kHero}));
     ASSERT_TRUE(Confirms(1100, {kCannon, kBall}));
+    service->SetHolding(account, {Kind::Hero, 50014, 0, 1, 0, 5});
+    service->SetHolding(account, {Kind::Cannonball, 2, 2, 1, 0, GameTables::kCannonballTopUpgrade});
     const Row knight = {Kind::Knight, 10001, 0, 1};
     const std::pair<int, std::vector<Row>> cases[] = {
         {800, {knight, Gold(-1001)}},
@@ -70,6 +80,16 @@ TEST_F(ItemActions, ARefusedPurchaseAppliesNoneOfItsRows) {
         {300, {Gold(1)}},
         {400, {Gold(1)}},
         {2000, {Gold(1000)}},
+        {1000, {{Kind::Hero, 424242, 0, 1}, Gems(-1)}},
+        {800, {{Kind::Knight, 99999, 0, 1}}},
+        {800, {{Kind::Gun, 99999, 0, 1}}},
+        {600, {Gold(10), {Kind::KnightId, 99999, 0, 1}, {Kind::Knight, 10001, 0, 1}}},
+        {810, {{Kind::Hero, 424242, 0, 1}}},
+        {1010, {{Kind::Hero, 50014, 0, 0, 0, 1}}},
+        {1120, {{Kind::Cannonball, 2, 2, 0, 0, 1}}},
+        {800, {Gold(5), {Kind::Knight, 10001, 0, -5}}},
+        {800, {{Kind::Gun, 10001, 0, -3}}},
+        {920, {{Kind::Gun, 10001, 0, -2}, {Kind::Knight, 10001, 0, 2}}},
     };
     const Player record = Record();
     const std::vector<Row> holdings = Holdings();

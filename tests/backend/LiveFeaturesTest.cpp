@@ -155,6 +155,8 @@ TEST(Config, AWrongSectionIsNamedWithWhatIsWrongAndChangesNothing) {
         {"mission_goals: [5, 1]", "mission_goals: expected a list of 3"},
         {"borrows_per_day: [3]", "borrows_per_day: expected a number"},
         {"stock_friends: {name: Pip}", "stock_friends: expected a list"},
+        {"events: []\nevents: []", "'events' is written twice"},
+        {"---\nevents: []", "expected one document, not a second after '---'"},
     };
     for (const auto& [text, message] : cases) {
         Config config = Config::Default();
@@ -166,6 +168,28 @@ TEST(Config, AWrongSectionIsNamedWithWhatIsWrongAndChangesNothing) {
     Config config = Config::Default();
     EXPECT_THAT([&] { config.Replace("events: [\n  {kind: GOLD_DOUBLE", "staged.yaml"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("staged.yaml:2: ")));
+
+    // What is not text is named as such, at the line where it begins, and not as a fault of the settings.
+    const std::pair<std::string, const char*> binaries[] = {
+        {std::string("borrows_per_day: 3\n\0\0\0", 22), "blob.yaml:2: expected a text file, not one with a NUL byte"},
+        {"borrows_per_day: 3\n\n\x89PNG\r\n",
+         "blob.yaml:3: expected a text file, not one with bytes that are not UTF-8"},
+        {"board: {store_url: \"\xC0\xAF\"}",
+         "blob.yaml:1: expected a text file, not one with bytes that are not UTF-8"},
+        {"board: {store_url: \"\xED\xA0\x80\"}",
+         "blob.yaml:1: expected a text file, not one with bytes that are not UTF-8"},
+        {"board: {store_url: \"\xE2\x82\"}",
+         "blob.yaml:1: expected a text file, not one with bytes that are not UTF-8"},
+    };
+    for (const auto& [text, message] : binaries) {
+        EXPECT_THAT([&] { config.Replace(text, "blob.yaml"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(message)))
+            << text;
+    }
+    EXPECT_EQ(config.board.storeUrl, Config::Default().board.storeUrl);
+    // Text in any script passes, and a document may open with its marker.
+    config.Replace("---\nboard: {store_url: \"متجر €𝄞\"}\n...\n");
+    EXPECT_EQ(config.board.storeUrl, "متجر €𝄞");
 }
 
 // Each of these reads well, and the game would show or drop it wrongly: an id that its tables lack, a date that no
@@ -237,6 +261,12 @@ TEST(Config, WhatTheGameCannotHonourIsRefusedByItsSectionKeyAndValue) {
          "board: maintenance_start: a maintenance notice that shows its start and end needs them, not ''"},
         {"board: {maintenance_start: \"2026-03-01 12:00:00\", maintenance_end: \"2026-03-01 11:00:00\"}",
          "board: maintenance_end: expected a date after 2026-03-01 12:00:00, not '2026-03-01 11:00:00'"},
+        {"board: {maintenance_start: \"2026-02-30 11:00:00\"}",
+         "board: maintenance_start: expected a date like 2026-03-01 12:00:00, not '2026-02-30 11:00:00'"},
+        // The reader keeps one of two values and drops the other, and drops a second document whole.
+        {"borrows_per_day: 3", "'borrows_per_day' is written twice"},
+        {"welcome_mail: [{title: 44901, gift: gold, amount: 5, days: 3, amount: 7}]",
+         "welcome_mail: 'amount' is written twice"},
     };
     for (const auto& [text, message] : cases) {
         Config config = Config::Default();
@@ -265,6 +295,9 @@ TEST(Config, TheShippedSettingsAndTheEdgesOfWhatTheGameReadsAreTaken) {
     EXPECT_EQ(config.stockFriends[1].unit.level, 5);
     EXPECT_EQ(config.borrowsPerDay, 0);
     EXPECT_EQ(config.board.maintenanceEnd, "2026-03-01 12:00:01");
+    // The board's dates reach the game as text, in the one form in which it reads every date.
+    config.Replace("board: {maintenance_start: \"2026-7-14 11:0:0\", maintenance_end: \"2026-07-14 13:00:00\"}");
+    EXPECT_EQ(config.board.maintenanceStart, "2026-07-14 11:00:00");
 
     // Both levels at 0 is how the game writes "no level rule", and a notice without dates needs none.
     config.Replace("events: [{kind: GOLD_DOUBLE, every: sunday, hours: 6, level_min: 0, level_max: 0}]\n"

@@ -164,6 +164,29 @@ TEST_F(Inventory, ACountStopsAtTheBoundsOfItsType) {
     EXPECT_EQ(coupons.GetTotalCouponCount(), INT32_MAX);
 }
 
+// The server adds up a stretch's gains and costs before it stops at the top: 10 short, 180 earned, 6000 spent.
+TEST_F(Inventory, TheGoldOfAStretchStopsAtTheTopOnlyOnceItsGainsAndCostsAreAddedUp) {
+    constexpr int64_t kStart = INT64_MAX - 10;
+    inven->haveGold = kStart;
+    inven->AddRunGold(100);
+    inven->AddRunGold(80);
+    EXPECT_EQ(inven->haveGold, INT64_MAX);
+    inven->AddRunGold(-6000);
+    EXPECT_EQ(inven->haveGold, kStart - (6000 - 180));
+    inven->SettleRunGold(6000 - 180); // the report takes the stretch back out, and its echo brings the sum
+    EXPECT_EQ(inven->haveGold, kStart);
+    inven->AddGold(180 - 6000);
+    EXPECT_EQ(inven->haveGold, kStart - (6000 - 180));
+
+    // What the top held back and no cost took lets go at the report; a later stretch starts from nothing held.
+    inven->haveGold = kStart;
+    inven->AddRunGold(50);
+    inven->SettleRunGold(-50);
+    EXPECT_EQ(inven->haveGold, kStart);
+    inven->AddRunGold(-5);
+    EXPECT_EQ(inven->haveGold, kStart - 5);
+}
+
 TEST(Coupons, ARowLastsWhileItsCountIsPositive) {
     UpgradeCoupon coupons;
     coupons.ChangeCouponCount(CouponType::HERO, 4, 1);

@@ -43,6 +43,38 @@ refused 'events: [{kind: GOLD_DOUBLE, every: saturday, hours: 24, level_min: 20,
     "events: level_max: expected a number from 20 up, not '10'"
 refused 'promotions: [{image_url: "http://a.test/b.png", link_url: "http://a.test", start: "2026-03-02 00:00:00", end: "2026-03-01 00:00:00"}]' \
     "promotions: end: expected a date after 2026-03-02 00:00:00, not '2026-03-01 00:00:00'"
+refused 'board: {maintenance_start: "2026-7-32 11:0:0"}' \
+    "board: maintenance_start: expected a date like 2026-03-01 12:00:00, not '2026-7-32 11:0:0'"
+refused 'welcome_mail: [{title: 44901, gift: gold, amount: 5, days: 3, amount: 7}]' \
+    "welcome_mail: 'amount' is written twice"
+
+# whole FILE_TEXT MESSAGE: a file that is wrong as a whole, at the door of files.
+whole() {
+    local file="$folder/whole.yaml" output
+    printf "$1" >"$file"
+    rm -f "$folder/server.db"
+    output=$(timeout 10 "$server" --db "$folder/server.db" --listen 127.0.0.1:0 --config "$file" 2>&1)
+    [ $? = 1 ] && [ "$output" = "knight-volley-server: $file:$2" ] || fail "--config with '$1' gave: $output"
+    output=$(printf 'live %s\n' "$file" | "$playtest" 2>&1) && fail "live FILE with '$1' was taken"
+    [[ $output == *"$file:$2"* ]] || fail "live FILE with '$1' gave: $output"
+}
+
+whole 'borrows_per_day: 2\nevents: []\nborrows_per_day: 3\n' "3: 'borrows_per_day' is written twice"
+whole 'borrows_per_day: 2\n---\nborrows_per_day: 3\n' "3: expected one document, not a second after '---'"
+whole 'borrows_per_day: 2\n\0\0\0\0' '2: expected a text file, not one with a NUL byte'
+whole '\x89PNG\r\n\x1a\n' '1: expected a text file, not one with bytes that are not UTF-8'
+
+# A board's date that the game could not read is written out in the form in which it reads every date.
+printf 'board: {maintenance_start: "2026-7-14 11:0:0", maintenance_end: "2026-07-14 13:00:00"}\n' >"$folder/dates.yaml"
+rm -f "$folder/server.db"
+coproc { exec "$server" --db "$folder/server.db" --listen 127.0.0.1:0 --config "$folder/dates.yaml" 2>&1; }
+server_id=$COPROC_PID
+read -r -t 10 heard <&"${COPROC[0]}"
+kill "$server_id"
+wait "$server_id"
+[[ ${heard:-} == 'Listening on '* ]] || fail "--config with a short date gave: ${heard:-nothing}"
+output=$(printf 'live %s\nuntil QvNetManager.state == FINISH\n' "$folder/dates.yaml" | "$playtest" 2>&1) ||
+    fail "live with a short date on the board gave: $output"
 
 # The shipped settings, written out, serve at both doors; a file whose name has a colon is still a file.
 "$server" --print-config >"$folder/shipped.yaml"

@@ -1,20 +1,13 @@
 #include "backend/rules/Rules.h"
 
+#include "backend/GameTables.h"
+#include "base/Saturating.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace kv::backend {
 namespace {
-
-// A holding stops at the top of its type, 32-bit counts and 64-bit gold and experience alike, where a plain sum would
-// wrap and read as a debt.
-template <class T>
-T SaturatedSum(T a, T b) {
-    T sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
-    return sum;
-}
 
 // The game has dropped its baseline by the time it sends one of these, so it could never send it again.
 bool IsStageReport(Action action) {
@@ -23,12 +16,27 @@ bool IsStageReport(Action action) {
     return std::ranges::find(kReports, action) != std::end(kReports);
 }
 
+// A knight, gun or hero that the game's tables lack would break the battle of every player who meets it.
+bool IsKnown(const Row& row) {
+    const GameTables& tables = GameTables::Shipped();
+    switch (row.kind) {
+    case Kind::Knight:
+    case Kind::KnightId: return GameTables::Holds(tables.knights, row.id);
+    case Kind::Gun:
+    case Kind::GunId: return GameTables::Holds(tables.guns, row.id);
+    case Kind::Hero:
+    case Kind::HeroId: return GameTables::Holds(tables.heroes, row.id);
+    default: return true;
+    }
+}
+
 // Applies the rows of one action to one account. Capacities and prices are the game's business, not ours.
 class Change {
 public:
     Change(Call& call, Action action) : call(call), action(action), player(call.store.LoadPlayer(call.account)) {}
 
     void Apply(const Row& row) {
+        RefuseUnless(IsKnown(row));
         switch (row.kind) {
         case Kind::Level: player.level += row.quantity; break;
         case Kind::Exp: expChange += row.quantity; break;
@@ -83,6 +91,9 @@ private:
         const std::optional<Row> owned = Find(row.kind, row.id);
         Row unit = owned.value_or(Row{row.kind, row.id});
         unit.quantity = SaturatedSum(unit.quantity, row.quantity);
+        // The game shows what it is told, and a report must not be lost for a knight that it no longer counts.
+        Demand(unit.quantity >= 0);
+        unit.quantity = std::max(unit.quantity, 0);
 
         const bool isHero = row.kind == Kind::Hero;
         if (isHero && action == Action::HeroPurchase)
@@ -90,6 +101,7 @@ private:
         if (isHero && action == Action::HeroUpgrade) {
             Demand(owned.has_value());
             unit.level = SaturatedSum(unit.level, 1);
+            RefuseUnless(unit.level <= GameTables::Shipped().HeroTopUpgrade(row.id).value_or(0));
         }
         // Other actions carry whatever flag the game's simulation left in the row.
         if (action == Action::GunExclude || action == Action::HeroExclude) {
@@ -115,6 +127,7 @@ private:
             RefuseUnless(!owned && (action == Action::CannonPurchase || Find(Kind::Cannon, row.id)));
             Save({.kind = Kind::Cannonball, .id = row.id, .subId = row.subId, .quantity = 1});
         } else if (action == Action::CannonballUpgrade) {
+            RefuseUnless(owned && owned->level < GameTables::kCannonballTopUpgrade);
             Upgrade(owned, 1);
         }
     }

@@ -2,10 +2,9 @@
 
 // The records of what a player owns. They are shared, so a list row or a popup may keep one while the lists change.
 
-#include <algorithm>
-#include <concepts>
+#include "base/Saturating.h"
+
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -53,17 +52,6 @@ struct InvenCannon {
     int32_t cannonLevel = 1;
     BallList listBall;
 };
-
-// A count that a change would carry past the bounds of its type stops at them, as the server's copy does, where a
-// plain sum would wrap around.
-template <std::signed_integral Count>
-Count SaturatedSum(Count count, int64_t change) {
-    using Bounds = std::numeric_limits<Count>;
-    int64_t sum = 0;
-    if (__builtin_add_overflow(int64_t{count}, change, &sum))
-        return change > 0 ? Bounds::max() : Bounds::min();
-    return Count(std::clamp<int64_t>(sum, Bounds::min(), Bounds::max()));
-}
 
 using UnitList = std::map<int32_t, std::shared_ptr<InvenUnit>>; // by table id
 using CannonList = std::vector<std::shared_ptr<InvenCannon>>;

@@ -40,7 +40,7 @@ void ShowGain(int amount, std::initializer_list<Counter> counters) {
 
 void QvGameMaster::EVENT_ADD_GOLD(int addGold, bool isBig, bool needGoldPlus) {
     if (needGoldPlus) {
-        QvInven::Static->AddGold(addGold);
+        QvInven::Static->AddRunGold(addGold);
         listAddGold.push_back({isBig, addGold});
     }
     SetDigitWithScaling(QvInven::Static->haveGold, textGold);

@@ -27,7 +27,7 @@ void QvGameMaster::EVENT_SET_DAMAGE(int inDamage) {
 
 void QvGameMaster::EVENT_RECOVER_HP() {
     const int price = HealPrice();
-    QvInven::Static->AddGold(-price);
+    QvInven::Static->AddRunGold(-price);
     stageGoldSpend += price;
     RestartRoutine(&QvGameMaster::CoroutineAddHp, PlayerRecord::MaxHealth() - princessHP);
     EVENT_REFRESH_UI();
