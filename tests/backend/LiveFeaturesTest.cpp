@@ -280,10 +280,61 @@ TEST(Config, WhatTheGameCannotHonourIsRefusedByItsSectionKeyAndValue) {
     }
 }
 
+// The shipped settings as their file says them, written out by hand.
+Config ShippedSettings() {
+    Config config;
+    config.board = {.status = Board::Status::Normal, .storeUrl = "market://details?id=org.knightvolley.game"};
+    const auto weekly = [](int32_t kind, int64_t day) {
+        return EventWindow{.type = kind, .weekly = true, .start = day * kDay, .seconds = 24 * kHour};
+    };
+    // Kinds: 1 SALE_GEM, 2 EXP_DOUBLE, 3 GEM_DOUBLE, 4 GOLD_DOUBLE, 5 SALE_HERO; days from Monday at 0.
+    config.events = {weekly(2, 1), weekly(1, 2), weekly(3, 3), weekly(5, 4), weekly(4, 5)};
+    config.attendanceRewards = {Row{.kind = Kind::Gold, .quantity = 500},
+                                {.kind = Kind::Gem, .quantity = 10},
+                                {.kind = Kind::Knight, .id = 10001, .quantity = 3},
+                                {.kind = Kind::Coupon, .id = 1, .subId = 1, .quantity = 1},
+                                {.kind = Kind::Gem, .quantity = 30},
+                                {.kind = Kind::Coupon, .id = 2, .subId = 1, .quantity = 1}};
+    config.missionGoals = {5, 1, 5};
+    config.welcomeMail = {{44901, {.kind = Kind::Gold, .quantity = 1000}, 30},
+                          {44902, {.kind = Kind::Gem, .quantity = 30}, 30},
+                          {44903, {.kind = Kind::Knight, .id = 10001, .quantity = 2}, 7},
+                          {44904, {.kind = Kind::Coupon, .id = 2, .subId = 1, .quantity = 1}, 14}};
+    config.borrowsPerDay = 3;
+    const auto hero = [](int32_t id, int32_t level) { return Row{.kind = Kind::Hero, .id = id, .level = level}; };
+    config.stockFriends = {{"Sir Bounce", "", hero(50001, 0)},
+                           {"Lady Ricochet", "", hero(50002, 1)},
+                           {"Squire Pip", "", {.kind = Kind::Gun, .id = 10001}},
+                           {"Dame Carom", "", hero(50003, 0)},
+                           {"Old Rebound", "", hero(50004, 1)},
+                           {"Robin", "friend-1", hero(50005, 1)},
+                           {"Marian", "friend-2", hero(50006, 0)}};
+    return config;
+}
+
 TEST(Config, TheShippedSettingsAndTheEdgesOfWhatTheGameReadsAreTaken) {
-    Config config = Config::Default();
+    Config config;
     config.Replace(kDefaultConfig);
-    EXPECT_TRUE(config == Config::Default());
+    Config expected = ShippedSettings();
+    // The board's texts in each language: a few of them by hand, and none left out.
+    const Board::Message& maintenance = config.board.maintenanceMessage;
+    EXPECT_EQ(maintenance.en, "The castle is closed for repairs from {0} to {1}.");
+    EXPECT_EQ(maintenance.ar, "القلعة مغلقة للصيانة من \u200e{0} إلى \u200e{1}.");
+    EXPECT_EQ(config.board.updateMessage.de, "Eine neue Version ist da. Aktualisiere, um weiterzuspielen.");
+    for (const auto& [language, text] : Board::kMessageLanguages) {
+        EXPECT_NE(maintenance.*text, "") << language;
+        EXPECT_NE(config.board.updateMessage.*text, "") << language;
+    }
+    expected.board.maintenanceMessage = maintenance;
+    expected.board.updateMessage = config.board.updateMessage;
+    EXPECT_TRUE(config.board == expected.board);
+    EXPECT_TRUE(config.events == expected.events);
+    EXPECT_TRUE(config.attendanceRewards == expected.attendanceRewards);
+    EXPECT_TRUE(config.welcomeMail == expected.welcomeMail);
+    EXPECT_TRUE(config.stockFriends == expected.stockFriends);
+    EXPECT_TRUE(config == expected);
+    EXPECT_TRUE(Config::Default() == expected);
+
     config.Replace("events: [{kind: GOLD_DOUBLE, start: \"2028-02-29 23:59:59\", hours: 69879672}, {kind: SALE_HERO, "
                    "every: sunday, hour: 23, hours: 168, level_min: 99, level_max: 99, not_in: KR}]\n"
                    "stock_friends: [{name: Pip, gun: 810022}, {name: Ace, hero: 50014, level: 5}]\n"

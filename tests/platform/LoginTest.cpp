@@ -23,6 +23,20 @@ protected:
         RunSeconds(1.1f);
         return QvNetManager::Static->GetState();
     }
+
+    // What the game's console shows, with --verbose or without, over a new game's login and a returning one's.
+    std::string PrintedOverTwoLogins(bool verbose) {
+        const Log::Sink outer = Log::Redirect({});
+        Log::ShowDebug(verbose);
+        testing::internal::CaptureStderr();
+        LogIn();
+        GoBackToTitle();
+        LogIn();
+        std::string printed = testing::internal::GetCapturedStderr();
+        Log::ShowDebug(false);
+        Log::Redirect(outer);
+        return printed;
+    }
 };
 
 TEST_F(Login, ANewGuestUploadsANewGameAndAReturningOneUploadsNothing) {
@@ -130,17 +144,11 @@ TEST_F(Login, NoTokenReachesTheLog) {
 }
 
 TEST_F(Login, KeepsTheInventoryOutOfTheLinesThatAGameWithoutVerbosePrints) {
-    std::string printed;
-    const Log::Sink outer = Log::Redirect([&](Log::Level level, std::string_view line) {
-        if (level >= Log::Level::Info)
-            printed += line;
-    });
-    LogIn();
-    GoBackToTitle();
-    LogIn();
-    Log::Redirect(outer);
+    EXPECT_THAT(PrintedOverTwoLogins(false), Not(HasSubstr("item_type")));
+}
 
-    EXPECT_THAT(printed, Not(HasSubstr("item_type")));
+TEST_F(Login, PrintsTheInventoryUnderVerbose) {
+    EXPECT_THAT(PrintedOverTwoLogins(true), HasSubstr("item_type"));
 }
 
 } // namespace

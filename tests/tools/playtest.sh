@@ -26,6 +26,35 @@ fails 'dance' "unknown line 'dance'"
 # The launcher turns no further than its widest angle, and a drag that cannot reach the angle asked says so.
 fails 'lobby;tap ON_CLICK_CONTINUE;aim 85' 'the launcher aimed at 82.50 degrees where 85.00 were asked'
 
+# A line that cannot do what it says fails, and says why, rather than pass with nothing done: a node that no scene or
+# template has, a handler that no class table lists, a touch off the screen, time that runs backwards, or goods that
+# the game's tables lack.
+while IFS='|' read -r script message; do
+    fails "$script" "$message"
+done <<'EOF'
+lobby;expect shown:Lobby/start/actions/plya == false|stdin:2: expect shown:Lobby/start/actions/plya == false: no scene or template has a node 'plya'
+lobby;until shown:plya != true 0.1|after 0.1 s, no scene or template has a node 'plya'
+lobby;expect pressable:ON_CLICK_CONTINU == false|no class table has a handler 'ON_CLICK_CONTINU', and no scene or template has a node 'ON_CLICK_CONTINU'
+lobby;expect pressable:plya:ON_CLICK_CONTINUE == false|no scene or template has a node 'plya'
+lobby;touch 9999 9999|stdin:2: touch 9999 9999: 9999 9999 is off the screen, which spans 0 0 to 720 1280
+lobby;touch 360 640 360 -5|360 -5 is off the screen
+lobby;hold 721 640|721 640 is off the screen
+wait -1|stdin:1: wait -1: expected a number of seconds from 0, not -1
+until scene == S0_Boot -1|expected a number of seconds from 0, not -1
+account hero=424242:1|stdin:1: account hero=424242:1: the game's tables have no hero 424242
+account knight=424242:3|the game's tables have no knight 424242
+account gun=424242:1|the game's tables have no gun 424242
+account knight=10001:-3|a holding cannot be below 0, not -3
+account cannon=6:1|the game's tables have no cannon slot 6
+account cannon=0:6|the game's tables have no cannon level 6
+account coupon=3:1:1|the game's tables have no coupon type 3
+EOF
+# What a template makes only later may be named before it is there.
+if ! output=$(play 'lobby;expect shown:MailRow/get == false;expect pressable:MailRow/get == false;expect pressable:gun_row/buy_gun == false'); then
+    echo "FAILED: the nodes of a template should be known before it is made, got: $output"
+    status=1
+fi
+
 # Staged live content is read by the server's own parser, which names what it cannot take.
 fails 'live events: [{kind: GOLD_DUBLE, start: "2026-03-01 18:00:00", hours: 6}]' \
     "stdin:1: live events: [{kind: GOLD_DUBLE, start: \"2026-03-01 18:00:00\", hours: 6}]: events: kind: unknown value 'GOLD_DUBLE'"

@@ -56,6 +56,13 @@ float Words::Number() {
     Fail("expected a number, not '{}'", word);
 }
 
+float Words::Seconds() {
+    const float seconds = Number();
+    if (seconds < 0)
+        Fail("expected a number of seconds from 0, not {}", seconds);
+    return seconds;
+}
+
 Lines::Lines(std::initializer_list<Line> lines) {
     for (const Line& line : lines)
         Known().emplace(Split(line.usage, " ").front(), line);

@@ -30,6 +30,8 @@ public:
     int Integer();
     float Number();
     float Number(float fallback) { return IsEmpty() ? fallback : Number(); }
+    float Seconds(); // a number from 0
+    float Seconds(float fallback) { return IsEmpty() ? fallback : Seconds(); }
 
 private:
     std::string line;

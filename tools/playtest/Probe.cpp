@@ -1,7 +1,11 @@
 #include "playtest/Probe.h"
 
+#include "engine/core/Resources.h"
+#include "engine/scene/SceneText.h"
 #include "engine/text/Format.h"
 #include "playtest/Line.h"
+
+#include <set>
 
 namespace kv::playtest {
 namespace {
@@ -31,7 +35,49 @@ std::string ReadMember(const std::string& name) {
     return *value;
 }
 
+void CollectNames(const Data& node, std::string name, std::set<std::string, std::less<>>& names) {
+    if (const Data* given = node.Find("name"))
+        name = given->Text();
+    names.insert(std::move(name));
+    if (const Data* children = node.Find("children")) {
+        for (const Data& child : children->List())
+            CollectNames(child, "node", names);
+    }
+}
+
+// The names of all nodes that the scene and template files make.
+const std::set<std::string, std::less<>>& NamesInFiles() {
+    static const std::set<std::string, std::less<>> names = [] {
+        std::set<std::string, std::less<>> found;
+        for (const std::string_view folder : {"scenes/", "templates/"}) {
+            for (const std::string& file : Resources::List(folder, ".yaml")) {
+                try {
+                    CollectNames(ExpandSceneFile(file), std::filesystem::path(file).stem(), found);
+                } catch (const DataError&) {
+                    continue; // a part that can only be read where it is included, and is read there
+                }
+            }
+        }
+        return found;
+    }();
+    return names;
+}
+
 } // namespace
+
+void CheckCouldExist(const std::string& path) {
+    if (Scene::Find(path, Search::All))
+        return;
+    for (const std::string& name : Split(path, "/")) {
+        if (!NamesInFiles().contains(name))
+            throw Absent(fmt::format("no scene or template has a node '{}'", name));
+    }
+}
+
+bool IsHandler(std::string_view handler) {
+    const std::string_view method = handler.substr(0, handler.find('('));
+    return std::ranges::any_of(ClassInfo::All(), [&](const ClassInfo* type) { return type->FindMethod(method); });
+}
 
 Probes::Probes(std::initializer_list<Probe> probes) {
     for (const Probe& probe : probes)

@@ -76,7 +76,7 @@ void Expect(Session& session, Words& words) {
 
 void Until(Session& session, Words& words) {
     Condition condition(session, words);
-    const float seconds = words.Number(kDefaultPatienceSeconds);
+    const float seconds = words.Seconds(kDefaultPatienceSeconds);
     if (!session.WaitUntil([&] { return condition.Holds(); }, seconds))
         Fail("after {} s, {}", seconds, condition.Finding());
 }

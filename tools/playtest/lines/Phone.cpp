@@ -2,6 +2,7 @@
 #include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Calendar.h"
+#include "engine/ui/Area.h"
 #include "engine/ui/Pointer.h"
 #include "playtest/Probe.h"
 #include "playtest/Session.h"
@@ -9,8 +10,12 @@
 namespace kv::playtest {
 namespace {
 
+// A point off the screen is none that a finger can reach.
 Vec2 ReadPoint(Words& words) {
-    return {words.Number(), words.Number()};
+    const Vec2 point(words.Number(), words.Number());
+    if (!kScreenArea.Contains(point))
+        Fail("{:g} {:g} is off the screen, which spans 0 0 to {} {}", point.x, point.y, kScreenWidth, kScreenHeight);
+    return point;
 }
 
 void Touch(Session& session, Words& words) {
@@ -47,7 +52,7 @@ void Release(Session& session, Words&) {
 }
 
 void Background(Session& session, Words& words) {
-    const float seconds = words.Number();
+    const float seconds = words.Seconds();
     session.App().EnterBackground();
     session.App().LeaveBackground(seconds);
     session.Frame();
@@ -90,7 +95,7 @@ void SetZone(Session&, Words& words) {
 }
 
 const Lines lines{
-    {"wait SECONDS", "real time passes", [](Session& session, Words& words) { session.Wait(words.Number()); }},
+    {"wait SECONDS", "real time passes", [](Session& session, Words& words) { session.Wait(words.Seconds()); }},
     {"touch X Y [X Y ...]",
      "presses, drags through the points and lets go; 720x1280, y upwards. Where a widget has just gone, the press "
      "waits as a person would who sees it go, and fails if the game keeps it for that widget all the same",

@@ -24,7 +24,7 @@ void Aim(Session& session, Words& words) {
 void Fight(Session& session, Words& words) {
     const std::string probe = words.Text();
     const std::string value = words.Text();
-    const double deadline = Time::PreciseReal() + words.Number(600);
+    const double deadline = Time::PreciseReal() + words.Seconds(600);
     while (Probes::Read(session, probe) != value) {
         if (Time::PreciseReal() > deadline)
             Fail("{} is still {}", probe, Probes::Read(session, probe));

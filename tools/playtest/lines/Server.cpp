@@ -10,6 +10,7 @@
 #include "playtest/Probe.h"
 #include "playtest/Session.h"
 #include "server/QvServer.h"
+#include "server/protocol/Items.h"
 
 namespace kv::playtest {
 namespace {
@@ -70,7 +71,7 @@ void SetFault(backend::Faults& faults, const std::string& what, Words& words) {
         faults = {};
         Http::SetLatency(0);
     } else if (what == "delay") {
-        Http::SetLatency(words.Number()); // The server's own delay would pass on the wrong clock.
+        Http::SetLatency(words.Seconds()); // The server's own delay would pass on the wrong clock.
     } else if (what == "drop") {
         faults.answersToLose = words.Integer();
     } else if (what == "refuse") {
@@ -123,6 +124,34 @@ std::vector<backend::Row> ReadHoldings(const std::string& name, const std::strin
     return {};
 }
 
+// What the game's tables lack no game could hold: a hero of no table breaks the battle of everyone who fields it.
+void CheckInTables(const backend::Row& row) {
+    using enum backend::Kind;
+    const QvData& data = *QvData::Static;
+    if (row.quantity < 0)
+        Fail("a holding cannot be below 0, not {}", row.quantity);
+    const auto need = [&](bool known, std::string_view what, int32_t id) {
+        if (!known)
+            Fail("the game's tables have no {} {}", what, id);
+    };
+    int32_t cannons = 0; // at the highest grade
+    for (const int32_t grade : data.dataCommanderTable.GetKeys())
+        cannons = std::max(cannons, data.GetGradeData(grade, "Cannon"));
+    switch (row.kind) {
+    case Knight: need(data.GetBullet().Contains(row.id), "knight", row.id); break;
+    case Gun: need(data.GetWeapon().Contains(row.id), "gun", row.id); break;
+    case Hero: need(data.GetSpecial().Contains(row.id), "hero", row.id); break;
+    case Coupon:
+        need(row.id == int32_t(CouponType::CANNON_BALL) || row.id == int32_t(CouponType::HERO), "coupon type", row.id);
+        break;
+    case Cannon:
+        need(row.id >= 0 && row.id < cannons, "cannon slot", row.id);
+        need(data.dataCannonTable.Contains(row.level), "cannon level", row.level);
+        break;
+    default: break;
+    }
+}
+
 // The least experience that a player of that level can have, so that the first kill neither gains nor loses levels.
 int64_t ExperienceAt(int64_t level) {
     return level > 1 ? QvData::Static->GetLevel().GetExp(int32_t(level) - 1) : 0;
@@ -156,6 +185,8 @@ void Account(Session& session, Words& words) {
         if (pair.size() != 2)
             Fail("expected NAME=VALUE");
         const std::vector<backend::Row> holdings = ReadHoldings(pair[0], pair[1]);
+        for (const backend::Row& holding : holdings)
+            CheckInTables(holding);
         for (const backend::Row& holding : holdings)
             service.SetHolding(account, holding);
         if (holdings.empty())

@@ -41,8 +41,14 @@ void Call(Session& session, Words& words) {
     if (!method)
         Fail("the table of {} has no such METHOD", component.Class().name);
     Data arguments = Data::Parse("[]", "the arguments");
-    for (size_t i = 0; i < method->parameterCount; ++i)
-        arguments.items.push_back(Data::Parse(words.Text(), "the arguments"));
+    for (size_t i = 0; i < method->parameterCount; ++i) {
+        const std::string word = words.Text();
+        // A remembered value is one text as it is, whatever it holds (a notice read in any language).
+        if (word.starts_with('$'))
+            arguments.items.push_back(Data{.kind = Data::Kind::Scalar, .text = session.Recall(word)});
+        else
+            arguments.items.push_back(Data::Parse(word, "the arguments"));
+    }
     method->call(component, method->readArguments(arguments));
     session.Frame();
 }
@@ -68,7 +74,8 @@ const Lines lines{
     {"spawn TEMPLATE [PARENT]", "instantiates content/templates/TEMPLATE.yaml and shows it", Spawn},
     {"show PATH", "activates that node and its ancestors", Show},
     {"hide PATH", "deactivates that node", Hide},
-    {"call Class.METHOD [ARGUMENT ...]", "calls a method or starts a routine of the class table", Call},
+    {"call Class.METHOD [ARGUMENT ...]",
+     "calls a method or starts a routine of the class table; an ARGUMENT $NAME is the text remembered as NAME", Call},
     {"tree [PATH]", "lists the nodes and their components", PrintTree},
 };
 

@@ -46,12 +46,19 @@ std::string Preference(Session&, const std::string& key) {
     return Preferences::Has(key) ? Preferences::GetString(key, fmt::to_string(Preferences::GetInt(key))) : "none";
 }
 
+std::string Shown(Session&, const std::string& path) {
+    if (Scene::Find(path))
+        return "true";
+    CheckCouldExist(path);
+    return "false";
+}
+
 const Probes probes{
     {"scene", "the current scene's name", [](Session&, const std::string&) { return Scene::Name(); }},
     {"timescale", "0 while the game is paused",
      [](Session&, const std::string&) { return fmt::to_string(Time::Scale()); }},
-    {"shown:PATH", "whether that node exists and is active in the hierarchy",
-     [](Session&, const std::string& path) { return fmt::to_string(bool(Scene::Find(path))); }},
+    {"shown:PATH", "whether that node exists and is active in the hierarchy; reads nothing when no file has the node",
+     Shown},
     {"count:Class", "how many of them are on active nodes", Count},
     {"played:CLIP", "how often that sound (effects/hit) was started in this launch", Played},
     {"preference:KEY", "its text or integer, or none", Preference},

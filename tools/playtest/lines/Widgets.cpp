@@ -88,8 +88,26 @@ std::string ReadText(Session&, const std::string& path) {
     throw Absent(fmt::format("there is no text at '{}'", path));
 }
 
+// Whether `tap NAME` could ever mean something: a handler of some class table, a node that could exist, or both.
+// Throws `Absent` when it could not.
+void CheckCouldBeTapped(const std::string& name) {
+    const size_t colon = name.find(':');
+    if (colon != std::string::npos)
+        CheckCouldExist(name.substr(0, colon));
+    const std::string handler = colon == std::string::npos ? name : name.substr(colon + 1);
+    if (IsHandler(handler))
+        return;
+    try {
+        CheckCouldExist(handler);
+    } catch (const Absent& absent) {
+        throw Absent(fmt::format("no class table has a handler '{}', and {}", handler, absent.what()));
+    }
+}
+
 std::string IsPressable(Session&, const std::string& name) {
     const std::optional<Pointer::Target> target = FindTarget(name);
+    if (!target)
+        CheckCouldBeTapped(name);
     return fmt::to_string(target && target->CanBePressed());
 }
 
@@ -102,7 +120,10 @@ const Lines lines{
 
 const Probes probes{
     {"text:PATH", "the text on or below that node; /n is a line break", ReadText},
-    {"pressable:NAME", "whether what `tap NAME` means can be pressed now", IsPressable},
+    {"pressable:NAME",
+     "whether what `tap NAME` means can be pressed now; reads nothing when no class table has the handler and no file "
+     "the node",
+     IsPressable},
 };
 
 } // namespace
