@@ -23,7 +23,7 @@ struct Patch {
     Area Bounds() const {
         Area bounds{corners[0], corners[0]};
         for (const Vec2 corner : corners)
-            bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+            bounds = bounds.Union({corner, corner});
         return bounds.Intersection(clip);
     }
 };
@@ -102,10 +102,8 @@ std::optional<Reading> ReadingOf(const WidgetTree::Widget& widget, size_t order)
     if (reading.marks.empty())
         return std::nullopt;
     reading.bounds = reading.marks.front().drawn.Bounds();
-    for (const Mark& mark : reading.marks) {
-        const Area bounds = mark.drawn.Bounds();
-        reading.bounds = {glm::min(reading.bounds.min, bounds.min), glm::max(reading.bounds.max, bounds.max)};
-    }
+    for (const Mark& mark : reading.marks)
+        reading.bounds = reading.bounds.Union(mark.drawn.Bounds());
     return reading;
 }
 
