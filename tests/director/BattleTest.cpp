@@ -147,7 +147,7 @@ Area InkOf(Text& text, bool outlined = false) {
     if (text.node->IsActiveInHierarchy()) {
         for (const Text::GlyphBox& glyph : text.GlyphBoxes()) {
             const Area box = OnScreen(*text.node, outlined ? glyph.drawn : glyph.shape);
-            ink = ink ? Area{glm::min(ink->min, box.min), glm::max(ink->max, box.max)} : box;
+            ink = ink ? ink->Union(box) : box;
         }
     }
     return ink.value_or(Area{});

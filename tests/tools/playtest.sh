@@ -99,8 +99,8 @@ if output=$(play 'lobby' --language Klingon) ||
     status=1
 fi
 
-# The overlap check names a word over another, a pill over a word that is not its own and a word that stays faint, but
-# not one that fades away. The probe lists them, and the picture fails on them.
+# The overlap check names a word over another, a pill over a word that is not its own, and a word that stays faint,
+# comes in, pulses or is still clearly seen as it goes, but not one that has faded on its way out. The probe lists them, and the picture fails on them.
 names_overlaps() { # names_overlaps LINE STATUS
     local output fault
     output=$(play "lobby;spawn studio/overlaps;wait 1;$1")
@@ -110,7 +110,10 @@ names_overlaps() { # names_overlaps LINE STATUS
     fi
     for fault in 'overlaps/second: "Overlapping words" covers overlaps/first: "Overlapping words"' \
         'overlaps/pill/words: "On a pill" is written on a picture that covers overlaps/under: "Under a pill"' \
-        'overlaps/faint: "Faint words" covers overlaps/plain: "Plain words"'; do
+        'overlaps/faint: "Faint words" covers overlaps/plain: "Plain words"' \
+        'overlaps/coming: "Coming words" covers overlaps/early: "Early words"' \
+        'overlaps/pulsing: "Pulsing words" covers overlaps/steady: "Steady words"' \
+        'overlaps/leaving: "Leaving words" covers overlaps/staying: "Staying words"'; do
         if [[ $output != *"$fault"* ]]; then
             echo "FAILED: '$1' should name $fault, got: $output"
             status=1

@@ -7,13 +7,14 @@
 
 namespace kv {
 
-COMPONENT(QvUIDigitEffect)
+COMPONENT(QvUIDigitEffect, FIELD(hidesInStretch))
 
 namespace {
 
 constexpr float kBigScale = 1.75f;
 constexpr float kStartScale = 0.25f;
 constexpr float kGrowingShare = 0.25f; // of its life
+constexpr float kAtRest = 1.01f;       // the largest share of its height that a counter's text has when not stretched
 
 } // namespace
 
@@ -59,6 +60,9 @@ void QvUIDigitEffect::UndoPulse() {
     placedScale = tweenedScale / pulse;
     node->SetLocalPosition(placedPosition);
     node->SetLocalScale(placedScale);
+    // The alpha tween writes the alpha anew in each frame, and so gives it back once the text has settled.
+    if (hidesInStretch && pulse.y > kAtRest)
+        textDigit->color.a = 0;
 }
 
 void QvUIDigitEffect::StartEffect(bool isBig) {

@@ -40,6 +40,8 @@ public:
     Ref<Text> textDigit;
     Ref<AlphaTween> tweenAlpha;
     Ref<PositionTween> tweenPosition;
+    // Where the counter's text stretches over the whole path, the pop keeps out of sight while the text is stretched.
+    bool hidesInStretch = false;
 
 private:
     void OnCreate() override;

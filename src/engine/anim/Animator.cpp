@@ -93,6 +93,10 @@ bool Animator::Fades(const Node& part) const {
     return IsEnabled() && player && player->Fades(part);
 }
 
+bool Animator::FadesOut(const Node& part) const {
+    return IsEnabled() && player && player->FadesOut(part);
+}
+
 anim::ClipPlayer& Animator::Player() {
     if (!player)
         player = std::make_unique<anim::ClipPlayer>(clips, *node);

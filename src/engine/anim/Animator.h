@@ -42,6 +42,7 @@ public:
     float StateLength() const; // in seconds at speed 1
     // Whether the state, or the fade over to it, is changing the alpha of that node or of one that holds it.
     bool Fades(const Node& part) const;
+    bool FadesOut(const Node& part) const; // and leaves it fainter for good
 
     void OnEnable() override;
     void OnLateFrame() override;

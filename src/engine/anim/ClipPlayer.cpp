@@ -60,6 +60,22 @@ bool ClipPlayer::Fades(const Node& part) const {
     return false;
 }
 
+bool ClipPlayer::FadesOut(const Node& part) const {
+    if (fadeLeft <= 0 && (!clip || HasEnded()))
+        return false;
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const Binding& binding = bindings[i];
+        if (set->channels[i].property != Property::alpha || !binding.node || !part.IsWithin(*binding.node))
+            continue;
+        const bool moved = clip && !clip->tracks[i].keys.empty();
+        if (moved && !clip->loop && clip->tracks[i].Sample(clip->length).x < binding.value.x)
+            return true;
+        if (!moved && fadeLeft > 0 && !binding.atRest && set->channels[i].RestValue().x < binding.value.x)
+            return true;
+    }
+    return false;
+}
+
 void ClipPlayer::PassEvents(std::vector<std::string>& passed) {
     while (nextEvent < clip->events.size() && clip->events[nextEvent].time <= time)
         passed.push_back(clip->events[nextEvent++].name);

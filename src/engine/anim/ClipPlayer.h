@@ -21,6 +21,9 @@ public:
     const Clip* Current() const { return clip; }
     // Whether the clip, or the fade over to it, is changing the alpha of that node or of one that holds it.
     bool Fades(const Node& part) const;
+    // Whether that change leaves the node fainter than it is now, for good: a clip that does not loop, or the fade back
+    // to rest.
+    bool FadesOut(const Node& part) const;
     bool HasEnded() const { return clip && !clip->loop && time >= clip->length; }
     bool OwesEvents() const { return clip && !clip->loop && nextEvent < clip->events.size(); }
 

@@ -44,7 +44,9 @@ void Fade(Node& node, const MotionArgs& args, auto ends) {
         for (const auto& [paint, from, to] : paints)
             paint.SetAlpha(Mix(from, to, t));
     };
-    Begin(node, {.kind = Kind::Fade, .args = args, .defaultEase = Ease::Linear, .apply = apply});
+    const bool lowers =
+        std::ranges::any_of(paints, [](const auto& paint) { return std::get<2>(paint) < std::get<1>(paint); });
+    Begin(node, {.kind = Kind::Fade, .args = args, .defaultEase = Ease::Linear, .apply = apply, .lowers = lowers});
     apply(node, 0);
 }
 

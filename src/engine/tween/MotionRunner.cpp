@@ -28,6 +28,13 @@ bool MotionRunner::Fades() const {
     return IsEnabled() && std::ranges::find(runs, Kind::Fade, &Run::kind) != runs.end();
 }
 
+bool MotionRunner::FadesOut() const {
+    return IsEnabled() && std::ranges::any_of(runs, [](const Run& run) {
+               return run.kind == Kind::Fade && run.lowers &&
+                      run.args.loop.value_or(LoopStyle::Once) == LoopStyle::Once;
+           });
+}
+
 void MotionRunner::OnFrame() {
     if (Time::Delta() == 0)
         return;

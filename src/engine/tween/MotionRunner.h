@@ -20,12 +20,14 @@ public:
         Ease defaultEase = Ease::OutExpo;
         std::function<void(Node&, float t)> apply;
         bool settles = false; // even when it is cut short, it jumps to its end
+        bool lowers = false;  // of a fade: it leaves something fainter than it was
         float elapsed = 0;
     };
 
     void Begin(Run run);
     void Stop();
-    bool Fades() const; // a fade is under way, or waits out its delay
+    bool Fades() const;    // a fade is under way, or waits out its delay
+    bool FadesOut() const; // such a fade leaves something fainter, for good
 
     void OnFrame() override;
 

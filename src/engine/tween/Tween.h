@@ -21,6 +21,7 @@ public:
     void PlayReverse(); // from where it stands back to the start
     // From its start, the delay included, to its end. One that replays stays enabled after it.
     bool IsPlaying() const { return IsEnabled() && !finished; }
+    bool IsReversed() const { return !forward; } // on its way back to the start
 
     void OnEnable() override;
     void OnStart() override;

@@ -23,6 +23,7 @@ struct Area {
         return {min + Vec2(by.x, by.w), max - Vec2(by.z, by.y)};
     }
     Area Intersection(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Area Union(const Area& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; } // holds both
 };
 
 inline constexpr Area kScreenArea{{0, 0}, {kScreenWidth, kScreenHeight}};

@@ -10,7 +10,8 @@ class StackedPanel : public Component {
     DECLARE_COMPONENT(StackedPanel, Component);
 
 public:
-    bool Fades() const { return presence < 1; } // out under a panel above, or back in
+    bool Fades() const { return presence < 1; }                   // out under a panel above, or back in
+    bool FadesOut() const { return presence < 1 && IsCovered(); } // out under a panel above
 
 private:
     void OnEnable() override;

@@ -34,6 +34,7 @@ clips:
   damage: {length: 0.5, fade: 0.25, arm.position: [[4, 0]]}
   march: {length: 0.25, loop: true, events: {0.1: step}}
   vanish: {length: 0.5, body.alpha: [1, 0]}
+  appear: {length: 0.5, body.alpha: [0, 1]}
 )");
         puppet = Spawn(R"(
 Animator: {clips: puppet}
@@ -126,6 +127,19 @@ TEST_F(AnimatorTest, AClipFadesWhatItsAlphaTrackHoldsUntilItEnds) {
     EXPECT_FALSE(animator->Fades(*arm));
     animator->Play("idle");
     EXPECT_FALSE(animator->Fades(*arm));
+}
+
+TEST_F(AnimatorTest, OnlyAClipThatLeavesItsAlphaLowerFadesOut) {
+    animator->Play("appear");
+    Pass(0.25f);
+    EXPECT_TRUE(animator->Fades(*arm));
+    EXPECT_FALSE(animator->FadesOut(*arm));
+    animator->Play("vanish");
+    Pass(0.25f);
+    EXPECT_TRUE(animator->FadesOut(*arm));
+    EXPECT_FALSE(animator->FadesOut(*puppet));
+    Pass(0.5f);
+    EXPECT_FALSE(animator->FadesOut(*arm));
 }
 
 TEST_F(AnimatorTest, ASkeletalEffectPlaysDuringAPauseUntilItIsStopped) {

@@ -158,6 +158,23 @@ TEST_F(MotionTest, AFadeIsUnderWayFromItsDelayToItsEndWhateverElseRuns) {
     EXPECT_TRUE(runner->IsEnabled());
 }
 
+TEST_F(MotionTest, OnlyAFadeThatEndsFainterForGoodFadesOut) {
+    struct Case {
+        void (*fade)(Ref<Node>, const MotionArgs&);
+        std::optional<LoopStyle> loop;
+        bool fadesOut;
+    };
+    for (const Case& fade : {Case{Motion::FadeTo, {}, true}, Case{Motion::FadeFrom, {}, false},
+                             Case{Motion::FadeTo, LoopStyle::PingPong, false}}) {
+        const Ref<Node> node = Spawn("Image: {}");
+        fade.fade(node, {.alpha = 0.2f, .time = 1, .loop = fade.loop});
+        Pass(0.5f);
+        const Ref<MotionRunner> runner = node->Get<MotionRunner>();
+        EXPECT_TRUE(runner->Fades());
+        EXPECT_EQ(runner->FadesOut(), fade.fadesOut);
+    }
+}
+
 TEST_F(MotionTest, AShakeLeavesTheRotationAsItWasHoweverItEnds) {
     const Ref<Node> rig = Node::Create("rig"), camera = Node::Create("camera", rig);
     const Quat rest = Euler({80, 0, 0});

@@ -22,13 +22,14 @@ Area BoundsOnScreen(const WidgetTree::Widget& widget) {
     for (const Vec2 corner : {widget.area.min, Vec2(widget.area.min.x, widget.area.max.y), widget.area.max,
                               Vec2(widget.area.max.x, widget.area.min.y)}) {
         const Vec2 placed(widget.transform * Vec4(corner, 0, 1));
-        bounds = {glm::min(bounds.min, placed), glm::max(bounds.max, placed)};
+        bounds = bounds.Union({placed, placed});
     }
     return bounds.Intersection(widget.clip.value_or(kScreenArea));
 }
 
-Area Union(const std::optional<Area>& one, const Area& other) {
-    return one ? Area{glm::min(one->min, other.min), glm::max(one->max, other.max)} : other;
+// The first area, or the one that holds it and all before.
+Area Including(const std::optional<Area>& bounds, const Area& area) {
+    return bounds ? bounds->Union(area) : area;
 }
 
 // A node path, or a class of a single shown instance: "QvUnitPlayer" is the launcher, whichever grade it has.
@@ -55,7 +56,7 @@ std::optional<Area> ModelsOnScreen(const Node& node) {
     for (const View::Item& item : view.items) {
         for (const Mesh::Vertex& vertex : item.part->MeshFor(kBattlePixelsPerUnit).vertices) {
             const Vec2 point(Camera::Main()->WorldToScreen(Vec3(item.transform * Vec4(vertex.position, 1))));
-            bounds = Union(bounds, Area{point, point});
+            bounds = Including(bounds, Area{point, point});
         }
     }
     return bounds;
@@ -67,7 +68,7 @@ Area ShownArea(const WidgetTree& tree, const Node& node, const Node* guide = nul
     std::optional<Area> bounds;
     for (const WidgetTree::Widget& widget : tree.widgets) {
         if (widget.graphic && widget.node->IsWithin(node) && !(guide && widget.node->IsWithin(*guide)))
-            bounds = Union(bounds, BoundsOnScreen(widget));
+            bounds = Including(bounds, BoundsOnScreen(widget));
     }
     if (!bounds)
         bounds = ModelsOnScreen(node);

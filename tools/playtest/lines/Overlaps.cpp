@@ -15,6 +15,10 @@ namespace {
 // The interface's meters fill pictures of this family; what they show counts, as a number does.
 constexpr std::string_view kMeterSprite = "bar_fill";
 
+// What goes away is still read until it has visibly begun to thin, as a number that holds its strength while it drifts
+// off is read, and a toast that leaves is not.
+constexpr float kClearlySeen = 0.9f;
+
 // A rectangle of a widget, turned and scaled as the widget is drawn, and cut by its clipping.
 struct Patch {
     std::array<Vec2, 4> corners; // around the rectangle
@@ -23,7 +27,7 @@ struct Patch {
     Area Bounds() const {
         Area bounds{corners[0], corners[0]};
         for (const Vec2 corner : corners)
-            bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+            bounds = bounds.Union({corner, corner});
         return bounds.Intersection(clip);
     }
 };
@@ -65,27 +69,33 @@ bool IsEmpty(const Patch& patch) {
     return patch.Bounds().IsEmpty();
 }
 
-// Whether a tween, a motion or a clip is changing the alpha of the node or of one that holds it, or a panel is fading
-// under another.
-bool IsFading(const Node& part) {
+// Whether a tween plays once to an alpha lower than the one it comes from.
+bool Lowers(const Tween& tween, float from, float to) {
+    return tween.IsPlaying() && tween.style == LoopStyle::Once && (tween.IsReversed() ? from < to : to < from);
+}
+
+// Whether a tween, a motion or a clip is taking the alpha of the node or of one that holds it down for good, or a panel
+// is fading out under another.
+bool IsGoingAway(const Node& part) {
     for (const Node* holder = &part; holder; holder = holder->Parent().get()) {
         const Ref<AlphaTween> alpha = holder->Get<AlphaTween>();
         const Ref<ColorTween> color = holder->Get<ColorTween>();
         const Ref<MotionRunner> motion = holder->Get<MotionRunner>();
         const Ref<Animator> animator = holder->Get<Animator>();
         const Ref<StackedPanel> panel = holder->Get<StackedPanel>();
-        if ((alpha && alpha->IsPlaying() && alpha->from != alpha->to) ||
-            (color && color->IsPlaying() && color->from.a != color->to.a) || (motion && motion->Fades()) ||
-            (animator && animator->Fades(part)) || (panel && panel->Fades()))
+        if ((alpha && Lowers(*alpha, alpha->from, alpha->to)) ||
+            (color && Lowers(*color, color->from.a, color->to.a)) || (motion && motion->FadesOut()) ||
+            (animator && animator->FadesOut(part)) || (panel && panel->FadesOut()))
             return true;
     }
     return false;
 }
 
-// What is fading in or out, such as a toast that leaves as the next one comes or a number that drifts away, is not
-// read. What stays faint, as a quiet label does, is read all the same.
+// What is going away and has begun to thin, such as a toast that leaves as the next one comes, is not read. What fades
+// in or pulses is on the screen, and so is what stays faint, as a quiet label does.
 std::optional<Reading> ReadingOf(const WidgetTree::Widget& widget, size_t order) {
-    if (IsFading(*widget.node))
+    const float drawn = widget.look.alpha * (widget.graphic ? widget.graphic->color.a : 1);
+    if (drawn < kClearlySeen && IsGoingAway(*widget.node))
         return std::nullopt;
     Reading reading{order, widget.node};
     if (widget.graphic && widget.graphic->Class().IsA(Text::StaticClass())) {
@@ -102,10 +112,8 @@ std::optional<Reading> ReadingOf(const WidgetTree::Widget& widget, size_t order)
     if (reading.marks.empty())
         return std::nullopt;
     reading.bounds = reading.marks.front().drawn.Bounds();
-    for (const Mark& mark : reading.marks) {
-        const Area bounds = mark.drawn.Bounds();
-        reading.bounds = {glm::min(reading.bounds.min, bounds.min), glm::max(reading.bounds.max, bounds.max)};
-    }
+    for (const Mark& mark : reading.marks)
+        reading.bounds = reading.bounds.Union(mark.drawn.Bounds());
     return reading;
 }
 
