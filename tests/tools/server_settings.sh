@@ -64,28 +64,26 @@ whole 'borrows_per_day: 2\n---\nborrows_per_day: 3\n' "3: expected one document,
 whole 'borrows_per_day: 2\n\0\0\0\0' '2: expected a text file, not one with a NUL byte'
 whole '\x89PNG\r\n\x1a\n' '1: expected a text file, not one with bytes that are not UTF-8'
 
+# taken FILE WHAT: the server starts on the file, and a game whose server reads it logs in.
+taken() {
+    local heard= output server_id
+    rm -f "$folder/server.db"
+    coproc { exec "$server" --db "$folder/server.db" --listen 127.0.0.1:0 --config "$1" 2>&1; }
+    server_id=$COPROC_PID
+    read -r -t 10 heard <&"${COPROC[0]}"
+    kill "$server_id"
+    wait "$server_id"
+    [[ $heard == 'Listening on '* ]] || fail "--config with $2 gave: ${heard:-nothing}"
+    output=$(printf 'live %s\nuntil QvNetManager.state == FINISH\n' "$1" | "$playtest" 2>&1) ||
+        fail "live with $2 gave: $output"
+}
+
 # A board's date that the game could not read is written out in the form in which it reads every date.
 printf 'board: {maintenance_start: "2026-7-14 11:0:0", maintenance_end: "2026-07-14 13:00:00"}\n' >"$folder/dates.yaml"
-rm -f "$folder/server.db"
-coproc { exec "$server" --db "$folder/server.db" --listen 127.0.0.1:0 --config "$folder/dates.yaml" 2>&1; }
-server_id=$COPROC_PID
-read -r -t 10 heard <&"${COPROC[0]}"
-kill "$server_id"
-wait "$server_id"
-[[ ${heard:-} == 'Listening on '* ]] || fail "--config with a short date gave: ${heard:-nothing}"
-output=$(printf 'live %s\nuntil QvNetManager.state == FINISH\n' "$folder/dates.yaml" | "$playtest" 2>&1) ||
-    fail "live with a short date on the board gave: $output"
+taken "$folder/dates.yaml" "a short date on the board"
 
 # The shipped settings, written out, serve at both doors; a file whose name has a colon is still a file.
 "$server" --print-config >"$folder/shipped.yaml"
-rm -f "$folder/server.db"
-coproc { exec "$server" --db "$folder/server.db" --listen 127.0.0.1:0 --config "$folder/shipped.yaml" 2>&1; }
-server_id=$COPROC_PID
-read -r -t 10 heard <&"${COPROC[0]}"
-kill "$server_id"
-wait "$server_id"
-[[ ${heard:-} == 'Listening on '* ]] || fail "--config with the shipped settings gave: ${heard:-nothing}"
 cp "$folder/shipped.yaml" "$folder/at12:00.yaml"
-output=$(printf 'live %s\nuntil QvNetManager.state == FINISH\n' "$folder/at12:00.yaml" | "$playtest" 2>&1) ||
-    fail "live with the shipped settings gave: $output"
+taken "$folder/at12:00.yaml" "the shipped settings"
 exit $status
