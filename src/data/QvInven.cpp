@@ -341,19 +341,9 @@ void QvInven::MissionValues::Set(int32_t i, int32_t value) {
         values[size_t(i)] = value;
 }
 
-void QvInven::AddRunGold(int64_t change) {
-    if (change < 0) {
-        const int64_t kept = std::min(goldPastTop, change == INT64_MIN ? INT64_MAX : -change);
-        goldPastTop -= kept;
-        change += kept;
-    }
-    const int64_t before = std::exchange(haveGold, SaturatedSum(haveGold, change));
-    if (change > 0)
-        goldPastTop = SaturatedSum(goldPastTop, change - (haveGold - before));
-}
-
-void QvInven::SettleRunGold(int64_t change) {
-    AddGold(SaturatedSum(std::exchange(goldPastTop, 0), change));
+void QvInven::ForgetRunPastTop() {
+    goldPastTop.Forget();
+    gemsPastTop.Forget();
 }
 
 } // namespace kv

@@ -2,6 +2,7 @@
 
 #include "battle/QvUnitBlockType.h"
 #include "data/inventory/Holdings.h"
+#include "data/inventory/PastTop.h"
 #include "data/inventory/UpgradeCoupon.h"
 #include "engine/Engine.h"
 #include "server/protocol/Records.h"
@@ -41,12 +42,15 @@ public:
     // It is not held at 0 as the server's is: a stage report takes back the gold of coins still in flight, so the
     // purse may dip below 0 until they land.
     void AddGold(int64_t change) { haveGold = SaturatedSum(haveGold, change); }
-    // The gains and costs of gold in a stretch of play reach the server as one sum, which stops at the top only once
-    // they are added up. So the purse keeps what such a gain carried past its top, for a later cost of the stretch to
-    // take first, and lets go of it when the stretch is reported with `SettleRunGold`.
-    void AddRunGold(int64_t change);
-    void SettleRunGold(int64_t change);
     void AddGems(int64_t change) { haveGem = SaturatedSum(haveGem, change); }
+    // The gains and costs of gold and gems in a stretch of play reach the server as one sum, which stops at the top
+    // only once they are added up. So the purse keeps what such a gain carried past its top, for a later cost of the
+    // stretch to take first, and lets go of it when the stretch is reported with `SettleRunGold` and `SettleRunGems`.
+    void AddRunGold(int64_t change) { goldPastTop.Add(haveGold, change); }
+    void AddRunGems(int64_t change) { gemsPastTop.Add(haveGem, change); }
+    void SettleRunGold(int64_t change) { goldPastTop.Settle(haveGold, change); }
+    void SettleRunGems(int64_t change) { gemsPastTop.Settle(haveGem, change); }
+    void ForgetRunPastTop();
     void AddExp(int64_t change) { princessExp = SaturatedSum(princessExp, change); }
     void AddGrade(int64_t change) { SetCommanderGrade(SaturatedSum(commanderGrade, change)); }
 
@@ -147,7 +151,6 @@ public:
     int32_t prevPrincessLevel = 1;
     int64_t princessExp = 0;
     int64_t haveGold = 0;
-    int64_t goldPastTop = 0; // of the stretch of play that has not been reported yet
     int32_t haveGem = 0;
     int32_t maxWave = 1;
     int32_t waveCurrent = 1;    // where the normal mode goes on; decides which guns fire
@@ -171,6 +174,8 @@ public:
     CannonList listCannon;
 
 private:
+    PastTop goldPastTop; // of the stretch of play that has not been reported yet
+    PastTop gemsPastTop;
     class MissionValues {
     public:
         int32_t Get(int32_t i) const { return i >= 0 && i < kDailyMissions ? values[size_t(i)] : 0; }

@@ -176,7 +176,7 @@ void QvGameMaster::Reset() {
     gameStarted = newRecord = haveReachedFinalWave = false;
     canSkillMeteoPerWave = canSkillSpearPerWave = true;
     stageGoldSum = stageGoldSpend = stageGemSpend = playerShotCount = adWatchRewardCurrent = 0;
-    QvInven::Static->goldPastTop = 0;
+    QvInven::Static->ForgetRunPastTop();
 
     QvInven::Static->Reset();
     playerScript->Reset();

@@ -157,6 +157,7 @@ public:
     void EVENT_ADD_GOLD(int addGold, bool isBig, bool needGoldPlus);
     void EVENT_ADD_GEM(int addGem);
     void EVENT_ADD_GEM_BY_MISSION(int addGem);
+    void ShowAddedGems(int addGem);
     void EVENT_COUPON_AMOUNT_CHANGED(CouponType type, int iSubID, int iDiff);
     Routine CoroutineEffectAddGold(int inAmount);
     Routine CoruotineEffectAddGem(int inAmount);
@@ -206,7 +207,7 @@ public:
     bool CanSpellSpearTrap() const;
     bool CanSpellHeal() const;
     int SpearTrapColumn() const;
-    void SpendGems(int gems);
+    void SpendGems(int gems); // a cost of the run; a guide gives the price of its free cast back this way
     void SpellThunder();
     void SpellSpearTrap();
     void SpellHeal();

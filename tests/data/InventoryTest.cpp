@@ -164,27 +164,46 @@ TEST_F(Inventory, ACountStopsAtTheBoundsOfItsType) {
     EXPECT_EQ(coupons.GetTotalCouponCount(), INT32_MAX);
 }
 
-// The server adds up a stretch's gains and costs before it stops at the top: 10 short, 180 earned, 6000 spent.
-TEST_F(Inventory, TheGoldOfAStretchStopsAtTheTopOnlyOnceItsGainsAndCostsAreAddedUp) {
-    constexpr int64_t kStart = INT64_MAX - 10;
-    inven->haveGold = kStart;
-    inven->AddRunGold(100);
-    inven->AddRunGold(80);
-    EXPECT_EQ(inven->haveGold, INT64_MAX);
-    inven->AddRunGold(-6000);
-    EXPECT_EQ(inven->haveGold, kStart - (6000 - 180));
-    inven->SettleRunGold(6000 - 180); // the report takes the stretch back out, and its echo brings the sum
-    EXPECT_EQ(inven->haveGold, kStart);
-    inven->AddGold(180 - 6000);
-    EXPECT_EQ(inven->haveGold, kStart - (6000 - 180));
+// The server adds up a stretch's gains and costs before it stops at the top: 10 short, 180 earned, 6000 spent. Gold
+// and gems keep alike what the top held back.
+TEST_F(Inventory, TheGoldAndGemsOfAStretchStopAtTheTopOnlyOnceItsGainsAndCostsAreAddedUp) {
+    const auto check = [this](auto& holding, auto addRun, auto settleRun, auto addConfirmed) {
+        using Count = std::remove_reference_t<decltype(holding)>;
+        const auto add = [this](auto change, int64_t amount) { ((*inven).*change)(amount); };
+        const int64_t top = std::numeric_limits<Count>::max();
+        const int64_t start = top - 10;
+        holding = Count(start);
+        add(addRun, 100);
+        add(addRun, 80);
+        EXPECT_EQ(holding, top);
+        add(addRun, -6000);
+        EXPECT_EQ(holding, start - (6000 - 180));
+        add(settleRun, 6000 - 180); // the report takes the stretch back out, and its echo brings the sum
+        EXPECT_EQ(holding, start);
+        add(addConfirmed, 180 - 6000);
+        EXPECT_EQ(holding, start - (6000 - 180));
 
-    // What the top held back and no cost took lets go at the report; a later stretch starts from nothing held.
-    inven->haveGold = kStart;
-    inven->AddRunGold(50);
-    inven->SettleRunGold(-50);
-    EXPECT_EQ(inven->haveGold, kStart);
-    inven->AddRunGold(-5);
-    EXPECT_EQ(inven->haveGold, kStart - 5);
+        // What the top held back and no cost took lets go at the report, or when a new run begins; a later stretch
+        // starts from nothing held.
+        holding = Count(start);
+        add(addRun, 50);
+        add(settleRun, -50);
+        EXPECT_EQ(holding, start);
+        add(addRun, -5);
+        EXPECT_EQ(holding, start - 5);
+        add(addRun, 50);
+        inven->ForgetRunPastTop();
+        add(addRun, -5);
+        EXPECT_EQ(holding, top - 5);
+    };
+    {
+        SCOPED_TRACE("gold");
+        check(inven->haveGold, &QvInven::AddRunGold, &QvInven::SettleRunGold, &QvInven::AddGold);
+    }
+    {
+        SCOPED_TRACE("gems");
+        check(inven->haveGem, &QvInven::AddRunGems, &QvInven::SettleRunGems, &QvInven::AddGems);
+    }
 }
 
 TEST(Coupons, ARowLastsWhileItsCountIsPositive) {

@@ -88,7 +88,7 @@ TEST_F(ConfirmApplier, AConfirmedChangeStopsAtTheTopAsTheServersCopyDoes) {
         EXPECT_EQ(inven->haveGem, INT32_MAX) << EnumName(action);
     }
     inven->haveGem = INT32_MAX - 10;
-    director->EVENT_ADD_GEM(30); // a mail's gems, as the reward popup grants them
+    director->EVENT_ADD_GEM_BY_MISSION(30); // a mail's gems, as the reward popup grants them
     EXPECT_EQ(inven->haveGem, INT32_MAX);
 
     inven->haveGold = INT64_MAX - 10;

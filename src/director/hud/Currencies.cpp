@@ -71,15 +71,22 @@ Routine QvGameMaster::CoroutineAddGoldEffect() {
     }
 }
 
+// A boss's gems, a gain of the run that its report carries.
 void QvGameMaster::EVENT_ADD_GEM(int addGem) {
+    QvInven::Static->AddRunGems(addGem);
+    ShowAddedGems(addGem);
+}
+
+// Gems that the server has granted already.
+void QvGameMaster::EVENT_ADD_GEM_BY_MISSION(int addGem) {
     QvInven::Static->AddGems(addGem);
+    ShowAddedGems(addGem);
+}
+
+void QvGameMaster::ShowAddedGems(int addGem) {
     EVENT_REFRESH_UI();
     StartRoutine(&QvGameMaster::CoruotineEffectAddGem, addGem);
     PlaySoundFx(SOUND_FX::COIN_GET);
-}
-
-void QvGameMaster::EVENT_ADD_GEM_BY_MISSION(int addGem) {
-    EVENT_ADD_GEM(addGem);
 }
 
 Routine QvGameMaster::CoruotineEffectAddGem(int inAmount) {

@@ -60,7 +60,7 @@ int QvGameMaster::SpearTrapColumn() const {
 }
 
 void QvGameMaster::SpendGems(int gems) {
-    QvInven::Static->AddGems(-gems);
+    QvInven::Static->AddRunGems(-gems);
     stageGemSpend += gems;
     EVENT_REFRESH_UI();
 }
