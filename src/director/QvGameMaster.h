@@ -559,6 +559,7 @@ public:
     int recentChallengeRequireGem = 1;
     float timeScaleOldLevelup = 0;
     std::deque<QvUIDigitEffect::AddGoldData> listAddGold;
+    Ref<QvUIDigitEffect> goldGainInSight; // the last let out of that queue, until it has played
 
     bool onMessage = false;               // an alert or a word of praise is on screen
     bool forceBreakAlert = false;         // asks the approach warning to go

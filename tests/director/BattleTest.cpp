@@ -311,6 +311,59 @@ TEST_F(DirectorInBattle, TheGoldCounterPulsesClearOfTheGemsAbove) {
     }
 }
 
+// Coins of a volley land closer together than the gold counter's stretch lasts. Each gain is seen whole all the same:
+// it comes in small, grows, drifts and fades for its whole life in sight, and never while the counter is stretched.
+TEST_F(DirectorInBattle, EveryGoldGainIsSeenWholeWhileCoinsKeepLanding) {
+    struct Seen {
+        float firstScale = 0, largestScale = 0, lowestAlpha = 1, seconds = 0;
+    };
+    std::map<std::string, Seen> seen;
+    std::vector<std::string> faults;
+    const Ref<Node> counter = director->textGold->node;
+    const auto look = [&] {
+        for (const Ref<QvUIDigitEffect>& pop : counter->GetAllInChildren<QvUIDigitEffect>()) {
+            const float alpha = pop->textDigit->color.a;
+            if (!pop->node->IsActiveInHierarchy() || alpha <= 0)
+                continue;
+            if (QvUIDigitEffect::Stretched(*counter))
+                faults.push_back(fmt::format("{} in sight over the stretched counter", pop->textDigit->GetText()));
+            Seen& gain = seen[pop->textDigit->GetText()];
+            const float scale = pop->node->LocalScale().y;
+            if (gain.seconds == 0)
+                gain.firstScale = scale;
+            gain.largestScale = std::max(gain.largestScale, scale);
+            gain.lowestAlpha = std::min(gain.lowestAlpha, alpha);
+            gain.seconds += Time::UnscaledDelta();
+        }
+    };
+    constexpr int kCoins = 8;
+    for (int coin = 1; coin <= kCoins; ++coin) {
+        director->EVENT_ADD_GOLD(coin, false, true);
+        for (int frame = 0; frame < 12; ++frame) { // 0.2 s
+            Frame();
+            look();
+        }
+    }
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            look();
+            return director->listAddGold.empty() && counter->GetAllInChildren<QvUIDigitEffect>().empty();
+        },
+        10));
+    EXPECT_THAT(faults, testing::IsEmpty());
+    for (int coin = 1; coin <= kCoins; ++coin) {
+        const std::string text = fmt::format("+{}", coin);
+        if (!seen.contains(text)) {
+            ADD_FAILURE() << text << " was never seen";
+            continue;
+        }
+        const Seen& gain = seen[text];
+        EXPECT_LT(gain.firstScale, 0.5f * gain.largestScale) << text << " came in already grown";
+        EXPECT_LT(gain.lowestAlpha, 0.3f) << text << " was not seen to fade";
+        EXPECT_GT(gain.seconds, 0.85f) << text << " was in sight too briefly";
+    }
+}
+
 // A pop moved by an offset goes back to its own path the next time the pool hands it out.
 TEST_F(DirectorInBattle, AnOffsetMovesOnlyThatPop) {
     const Ref<Node> counter = director->textHaveGemInGame->node;

@@ -59,13 +59,18 @@ Routine QvGameMaster::CoroutineEffectAddGold(int inAmount) {
     EVENT_REFRESH_UI();
 }
 
+// The gains drop into the narrow space between the gold counter and the ticker, which holds one of them at a time, a
+// large one at its largest: each waits for the one before to have played. The half second between two counts only
+// while the counter is still, as the gain before waits out of sight while a landing stretches the counter over it.
 Routine QvGameMaster::CoroutineAddGoldEffect() {
-    for (float sinceLastPop = 0;; sinceLastPop += Time::Delta()) {
-        if (sinceLastPop > kSecondsBetweenQueuedPops && !listAddGold.empty()) {
+    for (float sinceLastPop = 0;; sinceLastPop += QvUIDigitEffect::Stretched(*textGold->node) ? 0 : Time::Delta()) {
+        const bool roomFree = !goldGainInSight || !goldGainInSight->node->IsActiveInHierarchy();
+        if (sinceLastPop > kSecondsBetweenQueuedPops && roomFree && !listAddGold.empty()) {
             sinceLastPop = 0;
             const auto [isBig, amount] = listAddGold.front();
             listAddGold.pop_front();
-            QvUIDigitEffect::Pop("DIGIT_EFFECT_YELLOW", textGold->node, "+" + SetDigitWithScaling(amount), isBig);
+            goldGainInSight =
+                QvUIDigitEffect::Pop("DIGIT_EFFECT_YELLOW", textGold->node, "+" + SetDigitWithScaling(amount), isBig);
         }
         co_await NextFrame();
     }

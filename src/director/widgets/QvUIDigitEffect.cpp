@@ -7,7 +7,7 @@
 
 namespace kv {
 
-COMPONENT(QvUIDigitEffect, FIELD(hidesInStretch))
+COMPONENT(QvUIDigitEffect, FIELD(hidesInStretch), PROBE(alpha, self.Alpha()), PROBE(grown, self.Grown()))
 
 namespace {
 
@@ -51,6 +51,19 @@ void QvUIDigitEffect::OnLateFrame() {
     if (node->LocalScale() != placedScale)
         tweenedScale = node->LocalScale();
     UndoPulse();
+    WaitOutStretch();
+}
+
+float QvUIDigitEffect::Alpha() const {
+    return textDigit ? textDigit->color.a : 0;
+}
+
+float QvUIDigitEffect::Grown() const {
+    return node->LocalScale().y / (localScale.y * place.scale);
+}
+
+bool QvUIDigitEffect::Stretched(const Node& counter) {
+    return counter.LocalScale().y > kAtRest;
 }
 
 void QvUIDigitEffect::UndoPulse() {
@@ -60,13 +73,43 @@ void QvUIDigitEffect::UndoPulse() {
     placedScale = tweenedScale / pulse;
     node->SetLocalPosition(placedPosition);
     node->SetLocalScale(placedScale);
-    // The alpha tween writes the alpha anew in each frame, and so gives it back once the text has settled.
-    if (hidesInStretch && pulse.y > kAtRest)
+}
+
+// In a volley coins land closer together than the third of a second that each stretches the gold counter over the path
+// of its gain: a gain that went on unseen meanwhile would be seen late, or not at all. It stands still instead, out of
+// sight, and goes on where it stood once the counter has settled.
+void QvUIDigitEffect::WaitOutStretch() {
+    const Ref<Node> counter = node->Parent();
+    const bool stretched = hidesInStretch && counter && Stretched(*counter);
+    if (stretched == waiting)
+        return;
+    waiting = stretched;
+    if (waiting) {
+        alphaBefore = textDigit->color.a;
         textDigit->color.a = 0;
+        const Ref<Tween> tweens[] = {tweenAlpha, tweenPosition, node->Get<ScaleTween>()};
+        for (const Ref<Tween>& tween : tweens) {
+            if (tween && tween->IsPlaying()) {
+                tween->SetEnabled(false);
+                stopped.push_back(tween);
+            }
+        }
+        return;
+    }
+    textDigit->color.a = alphaBefore;
+    for (const Ref<Tween>& tween : stopped)
+        tween->SetEnabled(true);
+    stopped.clear();
+}
+
+void QvUIDigitEffect::GoOn() {
+    waiting = false;
+    stopped.clear();
 }
 
 void QvUIDigitEffect::StartEffect(bool isBig) {
     StopRoutine(&QvUIDigitEffect::CoroutineTween);
+    GoOn();
     if (!node->IsActiveInHierarchy()) {
         Pooled::Return(node);
         return;
@@ -84,6 +127,7 @@ void QvUIDigitEffect::StartEffect(bool isBig) {
     tweenedPosition = tweenPosition->from;
     tweenedScale = size * kStartScale;
     UndoPulse();
+    WaitOutStretch();
 }
 
 void QvUIDigitEffect::Stay() {
@@ -94,7 +138,8 @@ void QvUIDigitEffect::Stay() {
 
 Routine QvUIDigitEffect::CoroutineTween(float delay) {
     onCoroutine = true;
-    co_await RealSeconds(delay);
+    for (float left = delay; left > 0; left -= waiting ? 0 : Time::UnscaledDelta())
+        co_await NextFrame();
     onCoroutine = false;
     Pooled::Return(node);
 }

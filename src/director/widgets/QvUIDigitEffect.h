@@ -7,6 +7,7 @@ namespace kv {
 class AlphaTween;
 class PositionTween;
 class Text;
+class Tween;
 
 // Where a pop starts its path, in its counter's space, and how large it is there: its template's path and size are
 // taken from that point and scaled by that much.
@@ -40,14 +41,23 @@ public:
     Ref<Text> textDigit;
     Ref<AlphaTween> tweenAlpha;
     Ref<PositionTween> tweenPosition;
-    // Where the counter's text stretches over the whole path, the pop keeps out of sight while the text is stretched.
+    // Where the counter's text stretches over the whole path, the pop keeps out of sight while the text is stretched,
+    // and waits there: its pop, drift and fade and the time it has left go on once the text has settled.
     bool hidesInStretch = false;
+
+    // The counter's text is taller than at rest: a landing stretches it.
+    static bool Stretched(const Node& counter);
+
+    float Alpha() const; // of its text
+    float Grown() const; // its height, as a share of its template's at its place
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnLateFrame() override;
     void UndoPulse();
+    void WaitOutStretch();
+    void GoOn(); // forgets a wait that its last pop was in
     Routine CoroutineTween(float delay);
 
     Vec3 localScale = kOne;
@@ -56,6 +66,10 @@ private:
     // What its tweens put, and what it put in their place to undo its counter's pulse.
     Vec3 tweenedPosition = kZero, tweenedScale = kOne, placedPosition = kZero, placedScale = kOne;
     bool onCoroutine = false;
+    // Out of sight while its counter is stretched: the tweens that it stopped, and the alpha that it took away.
+    bool waiting = false;
+    std::vector<Ref<Tween>> stopped;
+    float alphaBefore = 1;
 };
 
 } // namespace kv
