@@ -155,6 +155,8 @@ public:
 
     // director/hud/Currencies.cpp
     void EVENT_ADD_GOLD(int addGold, bool isBig, bool needGoldPlus);
+    void EVENT_ADD_GOLD_BY_MISSION(int addGold);
+    void ShowAddedGold(int addGold);
     void EVENT_ADD_GEM(int addGem);
     void EVENT_ADD_GEM_BY_MISSION(int addGem);
     void ShowAddedGems(int addGem);
