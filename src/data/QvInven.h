@@ -46,9 +46,10 @@ public:
     // The gains and costs of gold and gems in a stretch of play reach the server as one sum, which stops at the top
     // only once they are added up. So the purse keeps what such a gain carried past its top, for a later cost of the
     // stretch to take first, and lets go of it when the stretch is reported with `SettleRunGold` and `SettleRunGems`.
+    // The report of gold names what it carries of coins still in flight, whose landing must not stop at the top.
     void AddRunGold(int64_t change) { goldPastTop.Add(haveGold, change); }
     void AddRunGems(int64_t change) { gemsPastTop.Add(haveGem, change); }
-    void SettleRunGold(int64_t change) { goldPastTop.Settle(haveGold, change); }
+    void SettleRunGold(int64_t change, int64_t unlanded) { goldPastTop.Settle(haveGold, change, unlanded); }
     void SettleRunGems(int64_t change) { gemsPastTop.Settle(haveGem, change); }
     void ForgetRunPastTop();
     void AddExp(int64_t change) { princessExp = SaturatedSum(princessExp, change); }

@@ -40,6 +40,7 @@ void RegisterEvents(Ref<QvGameMaster> director) {
                                              "EVENT_REFRESH_UI",
                                              "EVENT_END_OF_GAME",
                                              "EVENT_ADD_GOLD",
+                                             "EVENT_ADD_GOLD_BY_MISSION",
                                              "EVENT_ADD_GEM",
                                              "EVENT_ADD_GEM_BY_MISSION",
                                              "EVENT_MONSTER_APPROACH_WARNING",

@@ -155,6 +155,8 @@ public:
 
     // director/hud/Currencies.cpp
     void EVENT_ADD_GOLD(int addGold, bool isBig, bool needGoldPlus);
+    void EVENT_ADD_GOLD_BY_MISSION(int addGold);
+    void ShowAddedGold(int addGold);
     void EVENT_ADD_GEM(int addGem);
     void EVENT_ADD_GEM_BY_MISSION(int addGem);
     void ShowAddedGems(int addGem);
@@ -179,6 +181,7 @@ public:
     void CountBossReward(int gold, int gems); // so that the next stage report carries what a boss battle paid
     void FlyGold(Ref<QvUnitBlock> inMob, bool isBig, bool needGoldPlus, bool byMeteor);
     void FlyGold(int inGold, Vec3 fromPosition, bool isBig, bool needGoldPlus);
+    int64_t GoldInFlight() const; // what the coins still in flight add as they land
     Routine CoroutineKillBoss(int gold, Vec3 position, float inDelay);
     void FlytoAddExp(Vec3 inFrom, int inExp, bool byMeteor);
     void CallbackFlytoAddExp(int inParam);

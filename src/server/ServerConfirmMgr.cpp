@@ -43,7 +43,7 @@ void HandOverPurse(std::vector<UserItem>& rows, QvGameMaster& director, QvInven&
     const int64_t goldEarned = std::exchange(director.stageGoldSum, 0);
     const int64_t goldSpent = std::exchange(director.stageGoldSpend, 0);
     const int64_t gemsSpent = std::exchange(director.stageGemSpend, 0);
-    inven.SettleRunGold(goldSpent - goldEarned);
+    inven.SettleRunGold(goldSpent - goldEarned, director.GoldInFlight());
     inven.SettleRunGems(gemsSpent);
     AddChange(rows, ItemType::GOLD, goldEarned);
     AddChange(rows, ItemType::GOLD, -goldSpent);

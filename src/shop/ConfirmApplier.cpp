@@ -107,7 +107,7 @@ void ApplyReward(QvGameMaster& director, const Rows& rows) {
     QvInven& inventory = *QvInven::Static;
     for (const UserItem& row : rows) {
         switch (row.item_type) {
-        case ItemType::GOLD: director.EVENT_ADD_GOLD(row.item_qty, true, true); break;
+        case ItemType::GOLD: director.EVENT_ADD_GOLD_BY_MISSION(row.item_qty); break;
         case ItemType::GEM: AddCurrenciesAndShowGems(director, {row}); break;
         case ItemType::BULLET: inventory.AddBullet(row.item_id, row.item_qty); break;
         case ItemType::WEAPON: inventory.AddWeapon(row.item_id, row.item_qty); break;

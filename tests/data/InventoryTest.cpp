@@ -169,7 +169,7 @@ TEST_F(Inventory, ACountStopsAtTheBoundsOfItsType) {
 TEST_F(Inventory, TheGoldAndGemsOfAStretchStopAtTheTopOnlyOnceItsGainsAndCostsAreAddedUp) {
     const auto check = [this](auto& holding, auto addRun, auto settleRun, auto addConfirmed) {
         using Count = std::remove_reference_t<decltype(holding)>;
-        const auto add = [this](auto change, int64_t amount) { ((*inven).*change)(amount); };
+        const auto add = [this](auto change, int64_t amount) { std::invoke(change, *inven, amount); };
         const int64_t top = std::numeric_limits<Count>::max();
         const int64_t start = top - 10;
         holding = Count(start);
@@ -183,14 +183,15 @@ TEST_F(Inventory, TheGoldAndGemsOfAStretchStopAtTheTopOnlyOnceItsGainsAndCostsAr
         add(addConfirmed, 180 - 6000);
         EXPECT_EQ(holding, start - (6000 - 180));
 
-        // What the top held back and no cost took lets go at the report, or when a new run begins; a later stretch
-        // starts from nothing held.
+        // What the top held back and no cost took is given up at the report, whose echo then fits, or when a new run
+        // begins; a later stretch starts from nothing held.
         holding = Count(start);
         add(addRun, 50);
         add(settleRun, -50);
-        EXPECT_EQ(holding, start);
+        add(addConfirmed, 50);
+        EXPECT_EQ(holding, top);
         add(addRun, -5);
-        EXPECT_EQ(holding, start - 5);
+        EXPECT_EQ(holding, top - 5);
         add(addRun, 50);
         inven->ForgetRunPastTop();
         add(addRun, -5);
@@ -198,11 +199,44 @@ TEST_F(Inventory, TheGoldAndGemsOfAStretchStopAtTheTopOnlyOnceItsGainsAndCostsAr
     };
     {
         SCOPED_TRACE("gold");
-        check(inven->haveGold, &QvInven::AddRunGold, &QvInven::SettleRunGold, &QvInven::AddGold);
+        const auto settle = [](QvInven& inventory, int64_t change) { inventory.SettleRunGold(change, 0); };
+        check(inven->haveGold, &QvInven::AddRunGold, settle, &QvInven::AddGold);
     }
     {
         SCOPED_TRACE("gems");
         check(inven->haveGem, &QvInven::AddRunGems, &QvInven::SettleRunGems, &QvInven::AddGems);
+    }
+}
+
+// 10 short of the top, 10 of a stretch's gold has landed and 180 is still in flight when the report carries the 190.
+// The server stops at the top at once; whether its echo or the coins come first, and with a purchase of 100 between,
+// the purse ends where the server's copy does.
+TEST_F(Inventory, AReportGivesUpWhatTheTopTakesOfCoinsStillInFlight) {
+    constexpr int64_t kTop = INT64_MAX;
+    constexpr int64_t kInFlight = 180;
+    struct Case {
+        const char* order; // e: the echo, p: the purchase, l: the coins land
+        int64_t carried;   // what landed gold took past the top before the report
+    };
+    for (const auto& [order, carried] :
+         {Case{"epl", 0}, Case{"elp", 0}, Case{"lep", 0}, Case{"ple", 0}, Case{"epl", 90}, Case{"lpe", 90}}) {
+        SCOPED_TRACE(std::string(order) + " " + std::to_string(carried));
+        inven->ForgetRunPastTop();
+        inven->haveGold = kTop - 10;
+        const int64_t landed = 10 + carried;
+        inven->AddRunGold(landed);
+        inven->SettleRunGold(-(landed + kInFlight), kInFlight);
+        for (const char step : std::string_view(order)) {
+            if (step == 'e')
+                inven->AddGold(landed + kInFlight);
+            else if (step == 'p')
+                inven->AddGold(-100);
+            else
+                inven->AddRunGold(kInFlight);
+        }
+        EXPECT_EQ(inven->haveGold, kTop - 100);
+        inven->SettleRunGold(0, 0); // nothing was held back for the next report to add
+        EXPECT_EQ(inven->haveGold, kTop - 100);
     }
 }
 

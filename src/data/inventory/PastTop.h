@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace kv {
@@ -28,10 +29,16 @@ public:
             carried = SaturatedSum(carried, change - (int64_t{holding} - before));
     }
 
-    // The report of the stretch: `change` is what it takes back out of the holding until its echo brings the sum.
+    // The report of the stretch: `change` is what it takes back out of the holding until its echo brings the sum, and
+    // `unlanded` is what the report carries that has yet to reach the holding. The server's sum stops at the top at
+    // once, so the holding gives up here what the top takes of the two, and neither the echo nor a landing has to stop
+    // there later: a cost that comes between them lowers game and server alike.
     template <std::signed_integral Count>
-    void Settle(Count& holding, int64_t change) {
-        holding = SaturatedSum(holding, SaturatedSum(std::exchange(carried, 0), change));
+    void Settle(Count& holding, int64_t change, int64_t unlanded = 0) {
+        const int64_t room = holding < 0 ? INT64_MAX : int64_t{std::numeric_limits<Count>::max()} - holding;
+        const int64_t past = std::exchange(carried, 0);
+        const int64_t taken = std::max<int64_t>(0, SaturatedSum(past, unlanded) - room);
+        holding = SaturatedSum(holding, SaturatedSum(past - taken, change));
     }
 
     void Forget() { carried = 0; } // a new stretch starts from nothing held back

@@ -170,8 +170,9 @@ Routine QvGameMaster::BREAK_ONESHOT_STATE() {
     Goto(State::ON_GAME);
 }
 
+// The bonus is not part of the run's gold, so no report carries it.
 void QvGameMaster::EVENT_ALL_CLEAR() {
-    EVENT_ADD_GOLD(RoundToInt(QvConfig::Static->allClearRewardForGoldSum * float(stageGoldSum)), true, true);
+    EVENT_ADD_GOLD_BY_MISSION(RoundToInt(QvConfig::Static->allClearRewardForGoldSum * float(stageGoldSum)));
 }
 
 } // namespace kv

@@ -10,8 +10,8 @@
 
 namespace kv {
 
-COMPONENT_SECTION(QvGameMaster, Currencies, METHOD(EVENT_ADD_GOLD), METHOD(EVENT_ADD_GEM),
-                  METHOD(EVENT_ADD_GEM_BY_MISSION), METHOD(EVENT_COUPON_AMOUNT_CHANGED))
+COMPONENT_SECTION(QvGameMaster, Currencies, METHOD(EVENT_ADD_GOLD), METHOD(EVENT_ADD_GOLD_BY_MISSION),
+                  METHOD(EVENT_ADD_GEM), METHOD(EVENT_ADD_GEM_BY_MISSION), METHOD(EVENT_COUPON_AMOUNT_CHANGED))
 
 namespace {
 
@@ -38,11 +38,23 @@ void ShowGain(int amount, std::initializer_list<Counter> counters) {
 
 } // namespace
 
+// A coin that lands, a boss's gold: a gain of the run that its report carries.
 void QvGameMaster::EVENT_ADD_GOLD(int addGold, bool isBig, bool needGoldPlus) {
     if (needGoldPlus) {
         QvInven::Static->AddRunGold(addGold);
         listAddGold.push_back({isBig, addGold});
     }
+    ShowAddedGold(addGold);
+}
+
+// Gold that the server has granted already, or that no report carries. It stops at the top as the server's copy does.
+void QvGameMaster::EVENT_ADD_GOLD_BY_MISSION(int addGold) {
+    QvInven::Static->AddGold(addGold);
+    listAddGold.push_back({true, addGold});
+    ShowAddedGold(addGold);
+}
+
+void QvGameMaster::ShowAddedGold(int addGold) {
     SetDigitWithScaling(QvInven::Static->haveGold, textGold);
     PlayEffectTextScale(originalLocalScaleGold, textGold, 2.5f);
     JxEventListener::Broadcast("EVENT_FXGUI_PLAY", QvSkeletonAnimator::EVENT::GAIN_GOLD);

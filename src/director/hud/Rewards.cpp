@@ -83,6 +83,17 @@ void QvGameMaster::FlyGold(int inGold, Vec3 fromPosition, bool isBig, bool needG
     score->FlyTo(inGold, start, transformGold->Position(), isBig, needGoldPlus, kGoldFlightSeconds);
 }
 
+// Every coin in the air that adds gold as it lands was counted into `stageGoldSum` when it set off. They fly on while a
+// panel hides the HUD; a coin that has landed has gone back to the pool.
+int64_t QvGameMaster::GoldInFlight() const {
+    int64_t gold = 0;
+    if (!scoreRoot)
+        return gold; // a director without its HUD
+    for (const Ref<QvUIScore> score : scoreRoot->GetAllInChildren<QvUIScore>(Search::All))
+        gold += score->node->IsActive() ? score->GoldToLand() : 0;
+    return gold;
+}
+
 void QvGameMaster::FlytoAddExp(Vec3 inFrom, int inExp, bool /*byMeteor*/) {
     const Ref<QvUIFlyto> label = TakeFlight<QvUIFlyto>("AD_DIGIT", scoreRoot);
     label->textFly->SetText("+" + std::to_string(inExp));

@@ -17,6 +17,7 @@ public:
     // The caller has placed it at `startPos`.
     void FlyTo(int score, Vec3 startPos, Vec3 endPos, bool isBig, bool addsGold, float duration);
     void OnCompleteFly();
+    int GoldToLand() const { return needGoldPlus ? addScore : 0; }
 
 private:
     void OnEnable() override;

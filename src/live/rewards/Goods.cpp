@@ -18,7 +18,7 @@ void GrantCoupons(CouponType type, int32_t level, int32_t amount) {
 } // namespace
 
 void GrantGold(int32_t amount) {
-    JxEventListener::Broadcast("EVENT_ADD_GOLD", amount, true, true);
+    JxEventListener::Broadcast("EVENT_ADD_GOLD_BY_MISSION", amount);
 }
 
 void GrantGems(int32_t amount) {
