@@ -154,4 +154,12 @@ acts 'account level=5;lobby;tap ON_CLICK_CONTINUE;battle;hold 468 448;background
 expect QvGameMaster.playerShotCount == 0' 'a touch that a pause took, lifted'
 acts 'until pressable:OnClick_OK == true;tap OnClick_OK;tap OnClick_PopupReward_OK;touch 224 432;expect shown:Register == false' \
     "Later touched as the reward before it closes"
+# A widget that goes in the frame of the press itself, before the game hands the press out, was on the screen as the
+# finger came down: the press is lost to it, as a person's would be. A touch goes on; a tap of that widget did not do
+# what it says. The recall goes in the physics step in which the next knight would have flown.
+recall='account level=39 gem=10 gun=10001:10;lobby;tap ON_CLICK_CONTINUE_CHALLENGE;wait 0.5;tap ON_CLICK_CONTINUE_QUICK(0)
+battle;hold 468 448;hold 468 700;release;wait 0.1;tap ON_CLICK_RECALL_IMMEDIATE'
+acts "$recall;wait 0.1;touch 624 104" 'a touch on the recall as a physics step takes it away'
+fails "$recall;wait 0.083;tap ON_CLICK_RECALL_IMMEDIATE" \
+    'it lost its press to Hud/game/bottom/recall, which went from there as the finger came down'
 exit $status

@@ -74,19 +74,24 @@ void Session::Touch(const std::vector<Vec2>& points) {
 
 // One who aimed at a widget that goes away sees it go before the finger lands: a press in the very next frame, which
 // the game keeps for that widget, is none that a person makes. So the finger waits until it would reach what is there
-// now, for as long as a person takes to see that, and the line fails if the game keeps the press all the same.
+// now, for as long as a person takes to see that, and the line fails if the game keeps the press all the same. A
+// widget that goes in the frame of the press itself, before the game hands the press out (in a physics step, or at an
+// answer from outside), was still on the screen as the finger came down: a person's press is lost to it too, and so is
+// this one, and the line goes on.
 void Session::Press(Vec2 point) {
     for (int frame = 0; frame < kReactionFrames && !Pointer::GoneFrom(point).empty(); ++frame)
         Frame();
+    const std::string seenGone = Pointer::GoneFrom(point);
     const int before = Pointer::LastPress().number;
     Input::FeedPress(point);
     Frame();
     const Pointer::Press& press = Pointer::LastPress();
     if (press.number == before)
         Fail("no press came down at {:.0f} {:.0f}: the finger was down already", point.x, point.y);
-    if (!press.keptFor.empty())
-        Fail("the press at {:.0f} {:.0f} reached nothing: it was kept for {}, which had just gone from there", point.x,
-             point.y, press.keptFor);
+    if (!press.keptFor.empty() && !seenGone.empty())
+        Fail("the press at {:.0f} {:.0f} reached nothing: it was kept for {}, though the finger had waited for {} to "
+             "go from there",
+             point.x, point.y, press.keptFor, seenGone);
 }
 
 void Session::Drag(Vec2 from, Vec2 to, int frames) {

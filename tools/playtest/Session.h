@@ -57,7 +57,8 @@ public:
     // Presses at the first point, drags through the others and lets go.
     void Touch(const std::vector<Vec2>& points);
     // The same in steps, for a finger that watches what the game does while it is down. A press fails the line when
-    // the game keeps it for a widget that had just gone (see Pointer::LastPress), after a person's wait for that.
+    // the game keeps it for a widget that had just gone (see Pointer::LastPress), after a person's wait for that; one
+    // that the game keeps for a widget that went in the frame of the press itself is lost, as a person's would be.
     void Press(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int frames = kFramesPerDrag);
     void Release(Vec2 point);

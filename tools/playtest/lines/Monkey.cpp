@@ -1,9 +1,15 @@
 // A player without a plan, to find what a sensible one never would.
 
+#include "backend/LocalServer.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Pointer.h"
 #include "platform/QvNetManager.h"
 #include "playtest/Probe.h"
 #include "playtest/player/Player.h"
+#include "sdk/Purchases.h"
+#include "shop/stores/JxIApManager.h"
+
+#include <set>
 
 namespace kv::playtest {
 namespace {
@@ -17,6 +23,44 @@ bool IsLoggedIn() {
 
 int KillsSoFar(const Session& session) {
     return session.Remembered().contains("kills") ? std::stoi(session.Recall("$kills")) : 0;
+}
+
+int64_t StoredGems(Session& session, uint32_t account) {
+    if (!session.App().Server())
+        Fail("the settings name a server elsewhere");
+    return session.App().Server()->GetService().GetPlayer(account).gem;
+}
+
+// The gems of each pack that the phone's store holds open for the account, as the store showed them at the purchase.
+std::vector<int64_t> OpenPackGems(uint32_t account) {
+    std::vector<int64_t> gems;
+    for (const sdk::Purchases::Purchase& purchase : sdk::Purchases::Unfinished()) {
+        if (purchase.buyer == std::to_string(account))
+            gems.push_back(
+                ParseInt(purchase.note).value_or(JxIApManager::GetGiveGemFromGemStoreTotal(purchase.product)));
+    }
+    return gems;
+}
+
+// A pack that is open is paid for, and due: the next login delivers it, unless the server had paid it already and only
+// its answer was lost. So the gems that an account gains over a kill are those of some of its open packs, each once.
+bool IsDue(int64_t gained, const std::vector<int64_t>& packs) {
+    std::set<int64_t> sums{0};
+    for (const int64_t gems : packs) {
+        for (const int64_t sum : std::set(sums))
+            sums.insert(sum + gems);
+    }
+    return sums.contains(gained);
+}
+
+// The account as the probe `stored:` reads it, less its gems.
+std::string WithoutGems(const std::string& account) {
+    std::string rest;
+    for (const std::string& line : Split(account, "\n")) {
+        if (!Trim(line).starts_with("gem:"))
+            rest += line + "\n";
+    }
+    return rest;
 }
 
 class Monkey {
@@ -88,22 +132,36 @@ private:
 
     void Kill() {
         if (IsLoggedIn()) {
-            const std::string probe = fmt::format("stored:{}", QvNetManager::Static->accountIdx);
-            session.Remember("killed", probe);
-            session.Remember("before_kill", Probes::Read(session, probe));
+            const uint32_t account = QvNetManager::Static->accountIdx;
+            session.Remember("killed", std::to_string(account));
+            session.Remember("before_kill", Probes::Read(session, fmt::format("stored:{}", account)));
+            session.Remember("gems_before_kill", std::to_string(StoredGems(session, account)));
+            session.Remember("packs_due", fmt::to_string(fmt::join(OpenPackGems(account), " ")));
         }
         Relaunch();
     }
 
-    // The start after a kill reaches the lobby, and neither takes from the account nor adds to it on the way.
+    // The start after a kill reaches the lobby, and neither takes from the account nor adds to it on the way, but for
+    // the gem packs that were paid for and not yet delivered.
     void CheckLastKill() {
         if (!session.Remembered().contains("killed") || session.Recall("$killed").empty())
             return;
-        const std::string probe = session.Recall("$killed");
+        const auto account = uint32_t(std::stoul(session.Recall("$killed")));
         session.Remember("killed", "");
         session.WaitUntil(IsLoggedIn, 5);
-        if (const std::string now = Probes::Read(session, probe); now != session.Recall("$before_kill"))
-            Fail("the account changed over a kill, from{}\nto{}", session.Recall("$before_kill"), now);
+        const std::string before = session.Recall("$before_kill");
+        if (const std::string now = Probes::Read(session, fmt::format("stored:{}", account));
+            WithoutGems(now) != WithoutGems(before))
+            Fail("the account changed over a kill, from{}\nto{}", before, now);
+        std::vector<int64_t> packs;
+        for (const std::string& gems : Split(session.Recall("$packs_due"), " ")) {
+            if (!gems.empty())
+                packs.push_back(ParseInt64(gems).value());
+        }
+        if (const int64_t gained = StoredGems(session, account) - std::stoll(session.Recall("$gems_before_kill"));
+            !IsDue(gained, packs))
+            Fail("the account's gems changed by {} over a kill, where the packs open at the kill held {}", gained,
+                 packs.empty() ? "none" : fmt::to_string(fmt::join(packs, ", ")));
         Player::GoToLobby(session);
         session.Run("ledger");
         session.Remember("kills", std::to_string(KillsSoFar(session) + 1));

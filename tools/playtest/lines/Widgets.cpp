@@ -141,8 +141,11 @@ std::optional<std::string> TapWhenReady(Session& session, const std::string& nam
     session.WaitUntil(isReady, kSettleSeconds);
     if (!target || !target->CanBePressed())
         return Obstacle(target);
-    for (int tap = 0; tap < times; ++tap)
+    for (int tap = 0; tap < times; ++tap) {
         session.Touch({target->point});
+        if (const std::string lostTo = Pointer::LastPress().keptFor; !lostTo.empty())
+            return fmt::format("lost its press to {}, which went from there as the finger came down", lostTo);
+    }
     return std::nullopt;
 }
 
