@@ -151,7 +151,7 @@ private:
         coupons.quantity = SaturatedSum(coupons.quantity, row.quantity);
         Demand(coupons.quantity >= 0);
         coupons.quantity = std::max(coupons.quantity, 0);
-        RefuseUnless(IsHoldable(coupons));
+        RefuseUnless(IsHoldable(coupons)); // also one that these rows use up
         if (coupons.quantity > 0)
             Save(coupons);
         else
