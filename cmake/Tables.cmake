@@ -28,7 +28,7 @@ set_source_files_properties(src/framework/tables/JxCSVLoader.cpp PROPERTIES
 
 # The server does not read the game's content: what its settings may name is written into its source.
 set(KV_SERVER_TABLES ${CMAKE_BINARY_DIR}/generated/backend/GameTables.cpp)
-set(server_table_sources bullet.csv weapon.csv special.csv upgrade.csv)
+set(server_table_sources bullet.csv weapon.csv special.csv upgrade.csv commander.csv cannon.csv)
 list(TRANSFORM server_table_sources PREPEND ${KV_CONTENT}/Data/)
 add_custom_command(
     OUTPUT ${KV_SERVER_TABLES}

@@ -343,11 +343,12 @@ Promotion ReadPromotion(const Node& node) {
 }
 
 Row ReadGift(const Entry& entry) {
-    static const std::map<std::string, Row> kGifts = {{"gold", {Kind::Gold}},
-                                                      {"gems", {Kind::Gem}},
-                                                      {"knights", {Kind::Knight}},
-                                                      {"cannonball_coupon", {Kind::Coupon, 1}},
-                                                      {"hero_coupon", {Kind::Coupon, 2}}};
+    static const std::map<std::string, Row> kGifts = {
+        {"gold", {Kind::Gold}},
+        {"gems", {Kind::Gem}},
+        {"knights", {Kind::Knight}},
+        {"cannonball_coupon", {Kind::Coupon, GameTables::kCannonballCoupon}},
+        {"hero_coupon", {Kind::Coupon, GameTables::kHeroCoupon}}};
     const GameTables& tables = GameTables::Shipped();
     Row gift = entry.Get("gift", Choice(kGifts));
     if (gift.kind == Kind::Knight)
@@ -356,8 +357,7 @@ Row ReadGift(const Entry& entry) {
         entry.Refuse("id", "only knights have one");
     // A coupon's level is the one that the upgrade it pays for reaches.
     if (gift.kind == Kind::Coupon)
-        gift.subId =
-            entry.Get("level", Within(1, gift.id == 1 ? GameTables::kCannonballTopUpgrade : tables.TopHeroUpgrade()));
+        gift.subId = entry.Get("level", Within(1, tables.TopCouponLevel(gift.id).value_or(0)));
     else if (entry.Has("level"))
         entry.Refuse("level", "only coupons have one");
     gift.quantity = entry.Get("amount", ReadCount);

@@ -12,8 +12,13 @@ namespace kv::backend {
 struct GameTables {
     static const GameTables& Shipped();
 
-    // The cannonballs' top level, which the game's settings hold rather than a table.
+    // The cannonballs' top level and how many a cannon holds, which the game's settings hold rather than a table.
     static constexpr int32_t kCannonballTopUpgrade = 10;
+    static constexpr int32_t kCannonballsPerCannon = 10;
+
+    // The kinds of upgrade coupon, each for the upgrade to a level.
+    static constexpr int32_t kCannonballCoupon = 1;
+    static constexpr int32_t kHeroCoupon = 2;
 
     static bool Holds(const std::vector<int32_t>& ids, int32_t id) { return std::ranges::binary_search(ids, id); }
 
@@ -27,12 +32,23 @@ struct GameTables {
 
     int32_t TopHeroUpgrade() const { return heroTopUpgrades.empty() ? 0 : std::ranges::max(heroTopUpgrades); }
 
+    // The highest level that a coupon of that kind upgrades to; none for a kind that the game lacks.
+    std::optional<int32_t> TopCouponLevel(int32_t kind) const {
+        if (kind == kCannonballCoupon)
+            return kCannonballTopUpgrade;
+        if (kind == kHeroCoupon)
+            return TopHeroUpgrade();
+        return std::nullopt;
+    }
+
     std::vector<int32_t> knights; // each list rising
     std::vector<int32_t> guns;
     std::vector<int32_t> heroes;
     std::vector<int32_t> heroTopUpgrades; // in the order of `heroes`
     std::vector<int32_t> texts;
-    int32_t topLevel = 0; // the princess's
+    int32_t topLevel = 0;    // the princess's
+    int32_t cannonSlots = 0; // at the commander's highest grade
+    int32_t topCannonLevel = 0;
 };
 
 } // namespace kv::backend

@@ -1,3 +1,4 @@
+#include "backend/GameTables.h"
 #include "backend/ServiceFixture.h"
 
 #include <fstream>
@@ -72,6 +73,43 @@ TEST_F(Accounts, AnUploadReplacesTheInventoryButKeepsCoupons) {
                                       {Kind::Cannonball, 1, 0, 1, 0, 4}};
     Post("/inven", ItemBody(0, {cannons[3], cannons[2], cannons[1], cannons[0], Gold(5)}));
     EXPECT_EQ(Get("/inven")["items"], ItemBody(0, {cannons[0], cannons[1], cannons[2], cannons[3], coupon})["items"]);
+}
+
+// The game uploads every knight of its tables, its guns and heroes, and each cannon with its balls.
+TEST_F(Accounts, AnUploadOfWhatNoGameHoldsIsRefusedWhole) {
+    const GameTables& tables = GameTables::Shipped();
+    const int32_t slot = tables.cannonSlots - 1;
+    const int32_t topHero = tables.HeroTopUpgrade(50001).value();
+    const std::vector<Row> sound = {
+        {Kind::Knight, 10002, 0, 0},
+        {Kind::Gun, 810001, 0, 6, 0, 0, 1},
+        {Kind::Hero, 50001, 0, 1, 0, topHero},
+        {Kind::Cannon, slot, 0, 1, 0, tables.topCannonLevel},
+        {Kind::Cannonball, slot, GameTables::kCannonballsPerCannon - 1, 1, 0, GameTables::kCannonballTopUpgrade}};
+    ASSERT_TRUE(Grants("/inven", ItemBody(0, sound)));
+    const std::vector<Row> holdings = Holdings();
+    EXPECT_THAT(holdings, testing::IsSupersetOf(sound));
+
+    const Row cases[] = {
+        {Kind::Hero, 424242, 0, 1},
+        {Kind::Knight, 10001, 0, -5},
+        {Kind::Gun, 10001, 0, -3},
+        {Kind::Hero, 50001, 0, 1, 0, topHero + 1},
+        {Kind::Knight, 424242, 0, 3},
+        {Kind::Gun, 99999, 0, 1},
+        {Kind::Cannon, tables.cannonSlots, 0, 1, 0, 1},
+        {Kind::Cannon, 0, 0, 1, 0, 0},
+        {Kind::Cannon, 0, 0, 1, 0, tables.topCannonLevel + 1},
+        {Kind::Cannonball, 0, GameTables::kCannonballsPerCannon, 1},
+        {Kind::Cannonball, 0, -1, 1},
+        {Kind::Cannonball, 0, 0, 1, 0, GameTables::kCannonballTopUpgrade + 1},
+    };
+    for (const Row& row : cases) {
+        std::vector<Row> upload = sound;
+        upload.push_back(row);
+        EXPECT_FALSE(Grants("/inven", ItemBody(0, upload))) << ItemBody(0, {row});
+    }
+    EXPECT_EQ(Holdings(), holdings);
 }
 
 TEST_F(Accounts, BadRequestsGetAnErrorStatusAndChangeNothing) {

@@ -65,6 +65,7 @@ TEST_F(ItemActions, ARefusedPurchaseAppliesNoneOfItsRows) {
     service->SetHolding(account, {Kind::Hero, 50014, 0, 1, 0, 5});
     service->SetHolding(account, {Kind::Cannonball, 2, 2, 1, 0, GameTables::kCannonballTopUpgrade});
     const Row knight = {Kind::Knight, 10001, 0, 1};
+    const GameTables& tables = GameTables::Shipped();
     const std::pair<int, std::vector<Row>> cases[] = {
         {800, {knight, Gold(-1001)}},
         {800, {knight, Gems(-11)}},
@@ -90,6 +91,14 @@ TEST_F(ItemActions, ARefusedPurchaseAppliesNoneOfItsRows) {
         {800, {Gold(5), {Kind::Knight, 10001, 0, -5}}},
         {800, {{Kind::Gun, 10001, 0, -3}}},
         {920, {{Kind::Gun, 10001, 0, -2}, {Kind::Knight, 10001, 0, 2}}},
+        {800, {{Kind::Coupon, 3, 1, 1}}},
+        {800, {{Kind::Coupon, GameTables::kHeroCoupon, tables.TopHeroUpgrade() + 1, 1}}},
+        {800, {{Kind::Coupon, GameTables::kCannonballCoupon, 0, 1}}},
+        {1100, {{Kind::Cannon, tables.cannonSlots, 0, 1, 0, 1}, {Kind::Cannonball, tables.cannonSlots, 0, 1}}},
+        {1100, {{Kind::Cannonball, -1, 0, 1}}},
+        {1130, {{Kind::Cannon, 2, 0, 0, 0, tables.topCannonLevel}}},
+        {1130, {{Kind::Cannon, 2, 0, 0, 0, -1}}},
+        {1110, {{Kind::Cannonball, 2, GameTables::kCannonballsPerCannon, 1}}},
     };
     const Player record = Record();
     const std::vector<Row> holdings = Holdings();
@@ -97,6 +106,19 @@ TEST_F(ItemActions, ARefusedPurchaseAppliesNoneOfItsRows) {
         EXPECT_FALSE(Confirms(action, rows)) << ItemBody(action, rows);
     EXPECT_EQ(Record(), record);
     EXPECT_EQ(Holdings(), holdings);
+}
+
+TEST_F(ItemActions, TheLastSlotAndTheTopOfEachTableCanBeReached) {
+    const GameTables& tables = GameTables::Shipped();
+    const int32_t slot = tables.cannonSlots - 1;
+    const int32_t lastBall = GameTables::kCannonballsPerCannon - 1;
+    const Row heroCoupon = {Kind::Coupon, GameTables::kHeroCoupon, tables.TopHeroUpgrade(), 1};
+    const Row ballCoupon = {Kind::Coupon, GameTables::kCannonballCoupon, GameTables::kCannonballTopUpgrade, 1};
+    ASSERT_TRUE(Confirms(1100, {{Kind::Cannon, slot, 0, 1, 0, 1}, {Kind::Cannonball, slot, lastBall, 1}}));
+    ASSERT_TRUE(Confirms(1130, {{Kind::Cannon, slot, 0, 0, 0, tables.topCannonLevel - 1}}));
+    ASSERT_TRUE(Confirms(800, {heroCoupon, ballCoupon}));
+    EXPECT_THAT(Holdings(), testing::IsSupersetOf({Row{Kind::Cannon, slot, 0, 1, 0, tables.topCannonLevel},
+                                                   Row{Kind::Cannonball, slot, lastBall, 1}, heroCoupon, ballCoupon}));
 }
 
 TEST_F(ItemActions, EveryHoldingStopsAtTheTopOfItsTypeOnceTheRowsAreAddedUp) {

@@ -310,6 +310,14 @@ TEST_F(ShippedTables, TheServerKnowsWhatTheGameHolds) {
         EXPECT_EQ(server.HeroTopUpgrade(hero), data->GetUpgrade().GetDataInt(upgrade, "max_upgrade")) << hero;
     }
     EXPECT_EQ(backend::GameTables::kCannonballTopUpgrade, QvConfig::Static->GetCannonballMaxUpgrade());
+    EXPECT_EQ(backend::GameTables::kCannonballsPerCannon, QvConfig::Static->cannonCannonballHaveMax);
+    int32_t cannonSlots = 0;
+    for (const int32_t grade : data->dataCommanderTable.GetKeys())
+        cannonSlots = std::max(cannonSlots, data->GetGradeData(grade, "Cannon"));
+    EXPECT_EQ(server.cannonSlots, cannonSlots);
+    EXPECT_EQ(server.topCannonLevel, data->dataCannonTable.GetKeys().back());
+    EXPECT_EQ(server.TopCouponLevel(int32_t(CouponType::CANNON_BALL)), backend::GameTables::kCannonballTopUpgrade);
+    EXPECT_EQ(server.TopCouponLevel(int32_t(CouponType::HERO)), server.TopHeroUpgrade());
     EXPECT_EQ(server.topLevel, data->GetLevel().GetKeys().back());
     EXPECT_EQ(server.texts, data->dataLanguage.GetKeys());
 }

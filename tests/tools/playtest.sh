@@ -48,6 +48,9 @@ account knight=10001:-3|a holding cannot be below 0, not -3
 account cannon=6:1|the game's tables have no cannon slot 6
 account cannon=0:6|the game's tables have no cannon level 6
 account coupon=3:1:1|the game's tables have no coupon type 3
+account coupon=2:99:1|a coupon of type 2 is for a level from 1 to 5, not 99
+account coupon=1:0:1|a coupon of type 1 is for a level from 1 to 10, not 0
+account hero=50001:6|hero 50001 has the levels 0 to 5, not 6
 EOF
 # What a template makes only later may be named before it is there.
 if ! output=$(play 'lobby;expect shown:MailRow/get == false;expect pressable:MailRow/get == false;expect pressable:gun_row/buy_gun == false'); then

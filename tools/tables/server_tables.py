@@ -2,7 +2,8 @@
 """Writes what the server's settings may name of the game's tables, as a C++ source of the server.
 
 The server does not read the game's content, so it learns the knights, guns and heroes, their top upgrade levels,
-the text ids and the princess's top level here, from the same tables that the game ships with.
+the cannon slots, the cannons' top level, the text ids and the princess's top level here, from the same tables that
+the game ships with.
 """
 
 import argparse
@@ -31,7 +32,7 @@ def numbers(values):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("data", type=Path, help="the folder of bullet.csv, weapon.csv, special.csv and upgrade.csv")
+    parser.add_argument("data", type=Path, help="the folder of the knight, gun, hero, upgrade, commander and cannon tables")
     parser.add_argument("levels", type=Path, help="the princess's level table")
     parser.add_argument("strings", type=Path, help="the folder that holds one folder of texts per language")
     parser.add_argument("--output", type=Path, required=True)
@@ -43,6 +44,8 @@ def main():
     top_upgrade = {int(row["id"]): int(row["max_upgrade"]) for row in rows(args.data / "upgrade.csv")}
     hero_levels = sorted((int(hero["id"]), top_upgrade.get(int(hero["Upgrade"]), 0)) for hero in heroes)
     top_level = max(int(row["level"]) for row in rows(args.levels))
+    cannon_slots = max(int(row["Cannon"]) for row in rows(args.data / "commander.csv"))  # at the highest grade
+    top_cannon_level = max(int(row["level"]) for row in rows(args.data / "cannon.csv"))
     texts = sorted(Sources(args.strings).texts["en"])
 
     source = f"""// Written by tools/tables/server_tables.py from the game's tables. Do not edit.
@@ -69,6 +72,8 @@ const GameTables& GameTables::Shipped() {{
 {numbers(texts)}
         }},
         .topLevel = {top_level},
+        .cannonSlots = {cannon_slots},
+        .topCannonLevel = {top_cannon_level},
     }};
     return tables;
 }}

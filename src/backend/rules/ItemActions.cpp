@@ -16,18 +16,23 @@ bool IsStageReport(Action action) {
     return std::ranges::find(kReports, action) != std::end(kReports);
 }
 
-// A knight, gun or hero that the game's tables lack would break the battle of every player who meets it.
-bool IsKnown(const Row& row) {
+// A row that only names a knight, gun or hero must name one of the game's tables.
+bool NamesKnownGoods(const Row& row) {
     const GameTables& tables = GameTables::Shipped();
     switch (row.kind) {
-    case Kind::Knight:
     case Kind::KnightId: return GameTables::Holds(tables.knights, row.id);
-    case Kind::Gun:
     case Kind::GunId: return GameTables::Holds(tables.guns, row.id);
-    case Kind::Hero:
     case Kind::HeroId: return GameTables::Holds(tables.heroes, row.id);
     default: return true;
     }
+}
+
+bool IsWithin(int32_t value, int32_t least, int32_t most) {
+    return value >= least && value <= most;
+}
+
+bool IsCannonSlot(int32_t slot) {
+    return IsWithin(slot, 0, GameTables::Shipped().cannonSlots - 1);
 }
 
 // Applies the rows of one action to one account. Capacities and prices are the game's business, not ours.
@@ -36,7 +41,7 @@ public:
     Change(Call& call, Action action) : call(call), action(action), player(call.store.LoadPlayer(call.account)) {}
 
     void Apply(const Row& row) {
-        RefuseUnless(IsKnown(row));
+        RefuseUnless(NamesKnownGoods(row));
         switch (row.kind) {
         case Kind::Level: player.level += row.quantity; break;
         case Kind::Exp: expChange += row.quantity; break;
@@ -79,7 +84,11 @@ private:
         return call.store.FindHolding(call.account, kind, id, subId);
     }
 
-    void Save(const Row& holding) { call.store.SaveHolding(call.account, holding); }
+    // Whatever the action, a holding that no game could hold is refused, and never stored.
+    void Save(const Row& holding) {
+        RefuseUnless(IsHoldable(holding));
+        call.store.SaveHolding(call.account, holding);
+    }
 
     void ApplyChallenge(const Row& row) {
         if (row.id < 0 || row.id >= std::ssize(player.challenges))
@@ -101,7 +110,6 @@ private:
         if (isHero && action == Action::HeroUpgrade) {
             Demand(owned.has_value());
             unit.level = SaturatedSum(unit.level, 1);
-            RefuseUnless(unit.level <= GameTables::Shipped().HeroTopUpgrade(row.id).value_or(0));
         }
         // Other actions carry whatever flag the game's simulation left in the row.
         if (action == Action::GunExclude || action == Action::HeroExclude) {
@@ -127,7 +135,6 @@ private:
             RefuseUnless(!owned && (action == Action::CannonPurchase || Find(Kind::Cannon, row.id)));
             Save({.kind = Kind::Cannonball, .id = row.id, .subId = row.subId, .quantity = 1});
         } else if (action == Action::CannonballUpgrade) {
-            RefuseUnless(owned && owned->level < GameTables::kCannonballTopUpgrade);
             Upgrade(owned, 1);
         }
     }
@@ -143,6 +150,8 @@ private:
         Row coupons = Find(Kind::Coupon, row.id, row.subId).value_or(Row{Kind::Coupon, row.id, row.subId});
         coupons.quantity = SaturatedSum(coupons.quantity, row.quantity);
         Demand(coupons.quantity >= 0);
+        coupons.quantity = std::max(coupons.quantity, 0);
+        RefuseUnless(IsHoldable(coupons)); // also one that these rows use up
         if (coupons.quantity > 0)
             Save(coupons);
         else
@@ -167,6 +176,23 @@ void CompleteClaim(Call& call, Action action, const std::vector<Row>& rows) {
 }
 
 } // namespace
+
+bool IsHoldable(const Row& holding) {
+    const GameTables& tables = GameTables::Shipped();
+    if (holding.quantity < 0)
+        return false;
+    switch (holding.kind) {
+    case Kind::Knight: return GameTables::Holds(tables.knights, holding.id);
+    case Kind::Gun: return GameTables::Holds(tables.guns, holding.id);
+    case Kind::Hero: return IsWithin(holding.level, 0, tables.HeroTopUpgrade(holding.id).value_or(-1));
+    case Kind::Cannon: return IsCannonSlot(holding.id) && IsWithin(holding.level, 1, tables.topCannonLevel);
+    case Kind::Cannonball:
+        return IsCannonSlot(holding.id) && IsWithin(holding.subId, 0, GameTables::kCannonballsPerCannon - 1) &&
+               IsWithin(holding.level, 0, GameTables::kCannonballTopUpgrade);
+    case Kind::Coupon: return IsWithin(holding.subId, 1, tables.TopCouponLevel(holding.id).value_or(0));
+    default: return false; // the record's values are no holdings
+    }
+}
 
 void ApplyItemAction(Call& call) {
     const auto action = static_cast<Action>(ReadInt32(call.body, "action"));

@@ -68,8 +68,10 @@ void StoreInventory(Call& call) {
     for (Row row : ReadRows(call.body, "items")) {
         if (row.kind != Kind::Cannonball)
             row.subId = 0;
-        if (IsUploaded(row.kind))
-            call.store.SaveHolding(call.account, row);
+        if (!IsUploaded(row.kind))
+            continue;
+        RefuseUnless(IsHoldable(row));
+        call.store.SaveHolding(call.account, row);
     }
 }
 

@@ -48,6 +48,9 @@ void StoreInventory(Call& call);
 void ReportInventory(Call& call);
 
 // ItemActions.cpp
+// Whether a game could hold it: goods that the game's tables know, a count of 0 or more, and a level within the top
+// of its table. Every road to the holdings refuses what it is not.
+bool IsHoldable(const Row& holding);
 void ApplyItemAction(Call& call);
 void EchoItemAction(Call& call);
 

@@ -1,6 +1,7 @@
 // Lines that reach into the local server: its faults, its board, and its copy of the account.
 
 #include "backend/LocalServer.h"
+#include "data/QvConfig.h"
 #include "data/QvData.h"
 #include "data/QvInven.h"
 #include "engine/net/Http.h"
@@ -124,7 +125,23 @@ std::vector<backend::Row> ReadHoldings(const std::string& name, const std::strin
     return {};
 }
 
+int32_t TopHeroUpgrade(int32_t hero) {
+    const QvData& data = *QvData::Static;
+    return data.GetUpgrade().GetDataInt(data.GetSpecial().GetUpgradeID(hero), "max_upgrade");
+}
+
+// A coupon is for the upgrade to a level, which its kind's top bounds.
+int32_t TopCouponLevel(int32_t type) {
+    if (type == int32_t(CouponType::CANNON_BALL))
+        return QvConfig::Static->GetCannonballMaxUpgrade();
+    int32_t top = 0;
+    for (const int32_t hero : QvData::Static->GetSpecial().GetKeys())
+        top = std::max(top, TopHeroUpgrade(hero));
+    return top;
+}
+
 // What the game's tables lack no game could hold: a hero of no table breaks the battle of everyone who fields it.
+// The server refuses the same rows, from its copy of the same tables.
 void CheckInTables(const backend::Row& row) {
     using enum backend::Kind;
     const QvData& data = *QvData::Static;
@@ -140,9 +157,15 @@ void CheckInTables(const backend::Row& row) {
     switch (row.kind) {
     case Knight: need(data.GetBullet().Contains(row.id), "knight", row.id); break;
     case Gun: need(data.GetWeapon().Contains(row.id), "gun", row.id); break;
-    case Hero: need(data.GetSpecial().Contains(row.id), "hero", row.id); break;
+    case Hero:
+        need(data.GetSpecial().Contains(row.id), "hero", row.id);
+        if (row.level < 0 || row.level > TopHeroUpgrade(row.id))
+            Fail("hero {} has the levels 0 to {}, not {}", row.id, TopHeroUpgrade(row.id), row.level);
+        break;
     case Coupon:
         need(row.id == int32_t(CouponType::CANNON_BALL) || row.id == int32_t(CouponType::HERO), "coupon type", row.id);
+        if (row.subId < 1 || row.subId > TopCouponLevel(row.id))
+            Fail("a coupon of type {} is for a level from 1 to {}, not {}", row.id, TopCouponLevel(row.id), row.subId);
         break;
     case Cannon:
         need(row.id >= 0 && row.id < cannons, "cannon slot", row.id);
