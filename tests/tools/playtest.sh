@@ -28,7 +28,7 @@ fails 'lobby;tap ON_CLICK_CONTINUE;aim 85' 'the launcher aimed at 82.50 degrees 
 
 # A line that cannot do what it says fails, and says why, rather than pass with nothing done: a node that no scene or
 # template has, or has only elsewhere than below the name before it, a handler that nothing binds to a press, a touch
-# off the screen, time that runs backwards, or goods that the game's tables lack.
+# off the screen, time that runs backwards, or goods and levels that the game's tables lack.
 while IFS='|' read -r script message; do
     fails "$script" "$message"
 done <<'EOF'
@@ -51,7 +51,11 @@ account knight=424242:3|the game's tables have no knight 424242
 account gun=424242:1|the game's tables have no gun 424242
 account knight=10001:-3|a holding cannot be below 0, not -3
 account cannon=6:1|the game's tables have no cannon slot 6
-account cannon=0:6|the game's tables have no cannon level 6
+account cannon=0:6|the game's tables have no cannon level 6; they go from 1 to 5
+account level=99999|stdin:1: account level=99999: the game's tables have no level 99999; they go from 1 to 99
+account wave=999999|the game's tables have no wave 999999; they go from 0 to 1100
+account hero=50001:999|the game's tables have no level 999 of hero 50001; they go from 0 to 5
+account coupon=1:999:1|the game's tables have no coupon level 999; they go from 1 to 10
 account coupon=3:1:1|the game's tables have no coupon type 3
 EOF
 # What a template or code makes only later may be named before it is there.
