@@ -12,13 +12,15 @@ int64_t WholeSeconds(TimeSpan span) {
     return span.ticks / TimeSpan::kTicksPerSecond;
 }
 
+const NameInCode kHost("TimeMgr");
+
 } // namespace
 
 COMPONENT(TimeMgr, METHOD(EVENT_ANOTHER_DAY_BEGUN))
 
 Ref<TimeMgr> TimeMgr::Instance() {
     if (!instance) {
-        const Ref<Node> host = Node::Create("TimeMgr");
+        const Ref<Node> host = Node::Create(kHost.text);
         host->KeepAcrossScenes();
         instance = host->Add<TimeMgr>();
         instance->StartCountDown();

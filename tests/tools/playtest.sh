@@ -27,14 +27,19 @@ fails 'dance' "unknown line 'dance'"
 fails 'lobby;tap ON_CLICK_CONTINUE;aim 85' 'the launcher aimed at 82.50 degrees where 85.00 were asked'
 
 # A line that cannot do what it says fails, and says why, rather than pass with nothing done: a node that no scene or
-# template has, a handler that no class table lists, a touch off the screen, time that runs backwards, or goods that
-# the game's tables lack.
+# template has, or has only elsewhere than below the name before it, a handler that nothing binds to a press, a touch
+# off the screen, time that runs backwards, or goods and levels that the game's tables lack.
 while IFS='|' read -r script message; do
     fails "$script" "$message"
 done <<'EOF'
 lobby;expect shown:Lobby/start/actions/plya == false|stdin:2: expect shown:Lobby/start/actions/plya == false: no scene or template has a node 'plya'
 lobby;until shown:plya != true 0.1|after 0.1 s, no scene or template has a node 'plya'
-lobby;expect pressable:ON_CLICK_CONTINU == false|no class table has a handler 'ON_CLICK_CONTINU', and no scene or template has a node 'ON_CLICK_CONTINU'
+lobby;expect pressable:ON_CLICK_CONTINU == false|no scene, template or code binds a press to 'ON_CLICK_CONTINU', and no scene or template has a node 'ON_CLICK_CONTINU'
+lobby;expect pressable:EVENT_ADD_GOLD == false|no scene, template or code binds a press to 'EVENT_ADD_GOLD'
+lobby;expect shown:Lobby/icon/start == false|no scene or template has a node 'start' below 'Lobby/icon'
+expect shown:spare_knights/Lobby == false|no scene or template has a node 'Lobby' below 'spare_knights'
+lobby;expect shown:Lobby/start/actions/play/play/play == false|no scene or template has a node 'play' below 'Lobby/start/actions/play'
+account level=5;lobby;tap ON_CLICK_CONTINUE;battle;expect shown:Hud/game/bottom/knight/new == false|no scene or template has a node 'knight' below 'Hud/game/bottom'
 lobby;expect pressable:plya:ON_CLICK_CONTINUE == false|no scene or template has a node 'plya'
 lobby;touch 9999 9999|stdin:2: touch 9999 9999: 9999 9999 is off the screen, which spans 0 0 to 720 1280
 lobby;touch 360 640 360 -5|360 -5 is off the screen
@@ -46,17 +51,25 @@ account knight=424242:3|the game's tables have no knight 424242
 account gun=424242:1|the game's tables have no gun 424242
 account knight=10001:-3|a holding cannot be below 0, not -3
 account cannon=6:1|the game's tables have no cannon slot 6
-account cannon=0:6|the game's tables have no cannon level 6
+account cannon=0:6|the game's tables have no cannon level 6; they go from 1 to 5
+account level=99999|stdin:1: account level=99999: the game's tables have no level 99999; they go from 1 to 99
+account wave=999999|the game's tables have no wave 999999; they go from 0 to 1100
+account hero=50001:999|the game's tables have no level 999 of hero 50001; they go from 0 to 5
+account coupon=1:999:1|the game's tables have no coupon level 999 of type 1; they go from 1 to 10
 account coupon=3:1:1|the game's tables have no coupon type 3
-account coupon=2:99:1|a coupon of type 2 is for a level from 1 to 5, not 99
-account coupon=1:0:1|a coupon of type 1 is for a level from 1 to 10, not 0
-account hero=50001:6|hero 50001 has the levels 0 to 5, not 6
+account coupon=2:99:1|the game's tables have no coupon level 99 of type 2; they go from 1 to 5
+account coupon=1:0:1|the game's tables have no coupon level 0 of type 1; they go from 1 to 10
+account hero=50001:6|the game's tables have no level 6 of hero 50001; they go from 0 to 5
 EOF
-# What a template makes only later may be named before it is there.
-if ! output=$(play 'lobby;expect shown:MailRow/get == false;expect pressable:MailRow/get == false;expect pressable:gun_row/buy_gun == false'); then
-    echo "FAILED: the nodes of a template should be known before it is made, got: $output"
-    status=1
-fi
+# What a template or code makes only later may be named before it is there.
+for script in 'lobby;expect shown:MailRow/get == false;expect pressable:MailRow/get == false;expect pressable:gun_row/buy_gun == false' \
+    'expect shown:PopupBackground == false;expect shown:WebView == false;expect shown:TimeMgr == false' \
+    'lobby;expect shown:WebView0 == false'; do
+    if ! output=$(play "$script"); then
+        echo "FAILED: '$script' should pass before its nodes are made, got: $output"
+        status=1
+    fi
+done
 
 # Staged live content is read by the server's own parser, which names what it cannot take.
 fails 'live events: [{kind: GOLD_DUBLE, start: "2026-03-01 18:00:00", hours: 6}]' \

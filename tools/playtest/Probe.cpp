@@ -3,9 +3,11 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/SceneText.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Control.h"
 #include "playtest/Line.h"
 
 #include <set>
+#include <span>
 
 namespace kv::playtest {
 namespace {
@@ -35,24 +37,61 @@ std::string ReadMember(const std::string& name) {
     return *value;
 }
 
-void CollectNames(const Data& node, std::string name, std::set<std::string, std::less<>>& names) {
-    if (const Data* given = node.Find("name"))
-        name = given->Text();
-    names.insert(std::move(name));
-    if (const Data* children = node.Find("children")) {
-        for (const Data& child : children->List())
-            CollectNames(child, "node", names);
+// A node that a scene or template file makes. Each file's nodes follow the order of its tree, so those below one are
+// the ones after it up to `end`.
+struct NodeInFile {
+    std::string name;
+    size_t end = 0;
+    bool isTemplate = false; // the root of a template, which code may place below any node
+};
+
+// What the scene and template files tell of the nodes that they make and the handlers that they bind to a press.
+struct Files {
+    std::vector<NodeInFile> nodes;
+    std::set<std::string, std::less<>> handlers; // "ON_CLICK_BUY(2)"
+};
+
+// "QvGameMaster.ON_CLICK_SHARE(1)" is bound as ON_CLICK_SHARE(1).
+std::string WithoutClass(const std::string& handler) {
+    const size_t dot = handler.substr(0, handler.find('(')).find('.');
+    return dot == std::string::npos ? handler : handler.substr(dot + 1);
+}
+
+void CollectHandlers(const Data& component, std::set<std::string, std::less<>>& handlers) {
+    const ClassInfo* type = ClassInfo::Find(component.key.substr(0, component.key.find('.')));
+    if (!type || !type->IsA(Control::StaticClass()) || !component.IsMap())
+        return;
+    for (const std::string_view signal : {"click", "change"}) {
+        if (const Data* bound = component.Find(signal)) {
+            for (const Data& handler : bound->IsScalar() ? std::span(bound, 1) : std::span(bound->List()))
+                handlers.insert(WithoutClass(handler.Text()));
+        }
     }
 }
 
-// The names of all nodes that the scene and template files make.
-const std::set<std::string, std::less<>>& NamesInFiles() {
-    static const std::set<std::string, std::less<>> names = [] {
-        std::set<std::string, std::less<>> found;
+void Collect(const Data& node, std::string name, bool isTemplate, Files& files) {
+    if (const Data* given = node.Find("name"))
+        name = given->Text();
+    const size_t at = files.nodes.size();
+    files.nodes.push_back({std::move(name), 0, isTemplate});
+    for (const Data& entry : node.Entries()) {
+        if (std::isupper(static_cast<unsigned char>(entry.key[0])))
+            CollectHandlers(entry, files.handlers);
+    }
+    if (const Data* children = node.Find("children")) {
+        for (const Data& child : children->List())
+            Collect(child, "node", false, files);
+    }
+    files.nodes[at].end = files.nodes.size();
+}
+
+const Files& InFiles() {
+    static const Files files = [] {
+        Files found;
         for (const std::string_view folder : {"scenes/", "templates/"}) {
             for (const std::string& file : Resources::List(folder, ".yaml")) {
                 try {
-                    CollectNames(ExpandSceneFile(file), std::filesystem::path(file).stem(), found);
+                    Collect(ExpandSceneFile(file), std::filesystem::path(file).stem(), folder == "templates/", found);
                 } catch (const DataError&) {
                     continue; // a part that can only be read where it is included, and is read there
                 }
@@ -60,23 +99,52 @@ const std::set<std::string, std::less<>>& NamesInFiles() {
         }
         return found;
     }();
-    return names;
+    return files;
 }
 
 } // namespace
 
+// A path is found as the scene finds it: its first name at any depth, and each next name at any depth below the one
+// before. So a name could follow another if a file has it below that one, if it is a template's root, which code may
+// place anywhere, or if code gives it. A node that code renamed keeps the nodes below it in its file.
 void CheckCouldExist(const std::string& path) {
     if (Scene::Find(path, Search::All))
         return;
+    const std::vector<NodeInFile>& nodes = InFiles().nodes;
+    std::vector<size_t> places; // the nodes of the files that the path so far could stand for
+    std::string walked;
     for (const std::string& name : Split(path, "/")) {
-        if (!NamesInFiles().contains(name))
-            throw Absent(fmt::format("no scene or template has a node '{}'", name));
+        const bool givenInCode = Node::IsNameGivenInCode(name);
+        const std::string before = Node::NameBeforeRename(name);
+        std::vector<size_t> next;
+        bool anywhere = false;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (givenInCode && !before.empty() && nodes[i].name == before) {
+                next.push_back(i);
+                continue;
+            }
+            if (nodes[i].name != name)
+                continue;
+            anywhere = true;
+            const auto isAbove = [&](size_t place) { return place < i && i < nodes[place].end; };
+            if (walked.empty() || nodes[i].isTemplate || std::ranges::any_of(places, isAbove))
+                next.push_back(i);
+        }
+        if (next.empty() && !givenInCode) {
+            if (!anywhere)
+                throw Absent(fmt::format("no scene or template has a node '{}'", name));
+            throw Absent(fmt::format("no scene or template has a node '{}' below '{}'", name, walked));
+        }
+        places = std::move(next);
+        walked += walked.empty() ? name : "/" + name;
     }
 }
 
-bool IsHandler(std::string_view handler) {
-    const std::string_view method = handler.substr(0, handler.find('('));
-    return std::ranges::any_of(ClassInfo::All(), [&](const ClassInfo* type) { return type->FindMethod(method); });
+bool IsBoundHandler(std::string_view handler) {
+    const auto isNamed = [&](std::string_view bound) {
+        return bound == handler || (bound.starts_with(handler) && bound.substr(handler.size()).starts_with('('));
+    };
+    return std::ranges::any_of(InFiles().handlers, isNamed) || std::ranges::any_of(HandlersBoundInCode(), isNamed);
 }
 
 Probes::Probes(std::initializer_list<Probe> probes) {

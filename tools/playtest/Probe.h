@@ -26,13 +26,14 @@ struct Probes {
     static std::string Help();
 };
 
-// Whether a node could stand at that path, now or later: it is there, or each of its names is that of a node of some
-// scene or template file. Throws `Absent`, naming the first name that no file has, when it could not: a misspelling
-// would otherwise read as a node that is not shown.
+// Whether a node could stand at that path, now or later: it is there, or each of its names could stand below the one
+// before, as a scene or template file has it or as code names a node. Throws `Absent`, naming the first name that
+// could not, when it could not: a misspelling would otherwise read as a node that is not shown.
 void CheckCouldExist(const std::string& path);
 
-// Whether some class table lists the method that a handler names: "ON_CLICK_BUY(2)" names ON_CLICK_BUY.
-bool IsHandler(std::string_view handler);
+// Whether a file or code binds a press to that handler, as `tap` would match it: "ON_CLICK_BUY" stands for any of its
+// "ON_CLICK_BUY(2)".
+bool IsBoundHandler(std::string_view handler);
 
 // The node at a path, a shown one before a hidden one. Throws `Absent`.
 Ref<Node> NodeAt(const std::string& path);

@@ -4,6 +4,8 @@
 #include "engine/scene/ClassTable.h"
 #include "engine/scene/World.h"
 
+#include <map>
+
 namespace kv {
 namespace {
 
@@ -18,7 +20,25 @@ Vec3 DivideSafely(const Vec3& value, const Vec3& divisor) {
     return quotient;
 }
 
+// Each name that code gives, with what a rename changed it from.
+std::map<std::string, std::string, std::less<>>& GivenInCode() {
+    static std::map<std::string, std::string, std::less<>> names;
+    return names;
+}
+
+std::set<std::string, std::less<>>& NumberedInCode() {
+    static std::set<std::string, std::less<>> stems;
+    return stems;
+}
+
 } // namespace
+
+NameInCode::NameInCode(std::string text, Kind kind) : text(std::move(text)) {
+    if (kind == Numbered)
+        NumberedInCode().insert(this->text);
+    else
+        GivenInCode().try_emplace(this->text);
+}
 
 Node::Node(std::string name) : name(std::move(name)) {}
 
@@ -27,11 +47,33 @@ Node::~Node() {
 }
 
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
+    GivenInCode().try_emplace(name);
+    return CreateFromFile(std::move(name), parent);
+}
+
+Ref<Node> Node::CreateFromFile(std::string name, Ref<Node> parent) {
     auto made = std::make_unique<Node>(std::move(name));
     Node& node = *made;
     (parent ? *parent : Engine::Get<World>().scene).Adopt(std::move(made));
     node.activeInHierarchy = node.parent->activeInHierarchy;
     return &node;
+}
+
+void Node::Rename(std::string newName) {
+    GivenInCode().try_emplace(newName, NameBeforeRename(name).empty() ? name : NameBeforeRename(name));
+    name = std::move(newName);
+}
+
+bool Node::IsNameGivenInCode(std::string_view name) {
+    if (GivenInCode().contains(name))
+        return true;
+    const size_t digits = name.find_last_not_of("0123456789") + 1;
+    return digits < name.size() && NumberedInCode().contains(name.substr(0, digits));
+}
+
+std::string Node::NameBeforeRename(std::string_view name) {
+    const auto found = GivenInCode().find(name);
+    return found == GivenInCode().end() ? std::string() : found->second;
 }
 
 void Node::Destroy() {

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,14 +17,36 @@ struct ClassMembers;
 enum class Keep { World, Local };      // the placement that a change of parent preserves
 enum class Search { ActiveOnly, All }; // whether a search enters hidden children
 
+// A name that code gives to nodes, known from the start of the program, before any such node is made. A numbered one
+// stands for the name followed by a number: "WebView" for WebView0 and WebView12.
+struct NameInCode {
+    enum Kind { Plain, Numbered };
+    explicit NameInCode(std::string text, Kind kind = Plain);
+
+    std::string text;
+};
+
 // A place in the scene tree: a name, a transform, children and components.
 class Node final : public Object {
 public:
     explicit Node(std::string name);
     ~Node() override;
 
-    // An empty active node; a root of the current scene without a parent.
+    // An empty active node that code makes; a root of the current scene without a parent. Its name is kept among
+    // those that code gives.
     static Ref<Node> Create(std::string name, Ref<Node> parent = {});
+    // The same for a node that a scene or template file describes, whose name the file tells.
+    static Ref<Node> CreateFromFile(std::string name, Ref<Node> parent);
+
+    // Gives a name that code chose, kept among those that code gives.
+    void Rename(std::string newName);
+
+    // Whether code gives nodes that name: a NameInCode declares it, or Create or Rename has given it. The files tell
+    // the others; a tool that checks a name before its node is there asks both.
+    static bool IsNameGivenInCode(std::string_view name);
+    // What a node that Rename named was called before, as its file has it: "gun_row" for "gun_row_810003". Empty for
+    // a name that no rename gave.
+    static std::string NameBeforeRename(std::string_view name);
 
     // At the end of the frame, with everything below it.
     void Destroy();

@@ -37,7 +37,7 @@ Ref<Node> FindBelow(const Node& holder, std::string_view path, Search search) {
 }
 
 Ref<Node> CopyTree(Node& original, Node& parent, Remap& remap) {
-    const Ref<Node> copy = Node::Create(original.name, &parent);
+    const Ref<Node> copy = Node::CreateFromFile(original.name, &parent);
     remap[&original] = copy.get();
     copy->tag = original.tag;
     copy->layer = original.layer;

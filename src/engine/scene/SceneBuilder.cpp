@@ -60,7 +60,7 @@ public:
 
 private:
     Node& CreateNode(const Data& description, Node& parent, std::string defaultName) {
-        Node& node = *Node::Create(std::move(defaultName), &parent);
+        Node& node = *Node::CreateFromFile(std::move(defaultName), &parent);
         node.layer = parent.layer;
         for (const Data& entry : description.Entries()) {
             if (std::isupper(static_cast<unsigned char>(entry.key[0])))

@@ -12,7 +12,7 @@ public:
     std::vector<std::string> HandlerNames() const override { return NamesOf(click, onClick); }
 
     // The listeners that code adds. Clearing them leaves the scene file's handlers, which are called first.
-    Signal<> onClick;
+    Listeners<> onClick;
 
 private:
     Signal<> click;

@@ -14,7 +14,20 @@ constexpr float kSquashSeconds = 0.06f;
 constexpr float kReboundSeconds = 0.3f;
 constexpr float kReboundSwings = 1.25f;
 
+std::set<std::string, std::less<>>& BoundInCode() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
 } // namespace
+
+const std::set<std::string, std::less<>>& HandlersBoundInCode() {
+    return BoundInCode();
+}
+
+void NoteHandlerBoundInCode(std::string name) {
+    BoundInCode().insert(std::move(name));
+}
 
 void Control::OnDisable() {
     Engine::Get<Interface>().Vanish(*this, reach);

@@ -2,7 +2,25 @@
 
 #include "engine/scene/ClassTable.h"
 
+#include <set>
+
 namespace kv {
+
+// The handlers that code has bound to a press so far, by the names that their class tables give them. The files tell
+// the others; a tool that checks a handler before its widget is there reads both.
+const std::set<std::string, std::less<>>& HandlersBoundInCode();
+void NoteHandlerBoundInCode(std::string name);
+
+// The listeners that code adds to a widget, whose names are noted as they are added.
+template <class... Args>
+class Listeners : public Signal<Args...> {
+public:
+    void Add(Callback<Args...> callback) {
+        if (std::string name = HandlerName(callback); !name.empty())
+            NoteHandlerBoundInCode(std::move(name));
+        Signal<Args...>::Add(std::move(callback));
+    }
+};
 
 // A widget that answers a press and release inside its rectangle. It swallows presses even while it is disabled or not
 // interactable; only the latter shows.

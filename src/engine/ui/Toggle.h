@@ -19,7 +19,7 @@ public:
     bool LooksDisabled() const override { return false; } // they are locked for moments, which would flicker
 
     // The listeners that code adds. Clearing them leaves the scene file's handlers, which are called first.
-    Signal<bool> onChange;
+    Listeners<bool> onChange;
 
 private:
     bool IsGrouped() const;

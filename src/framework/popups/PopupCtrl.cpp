@@ -75,6 +75,8 @@ bool IsNetwork(eCOMMON_POPUP type) {
     return type == NETWORK_CONNECTION_ASYNC || type == NETWORK_CONNECTION_ITEM_ACTION;
 }
 
+const NameInCode kBackground("PopupBackground");
+
 } // namespace
 
 COMPONENT(PopupCtrl, FIELD(m_bUseBackground), FIELD(backgroundColor), FIELD(m_textTitle), FIELD(m_textMain),
@@ -127,7 +129,7 @@ void PopupCtrl::Present() {
 
 // Just below the popup, so that it covers every canvas of the scene and the popups opened before.
 void PopupCtrl::AddBackground() {
-    m_background = Node::Create("PopupBackground", node->Parent());
+    m_background = Node::Create(kBackground.text, node->Parent());
     m_background->SetSiblingIndex(node->SiblingIndex());
     const Ref<Image> image = m_background->Add<Image>();
     image->sprite = Sprite::Find("square");

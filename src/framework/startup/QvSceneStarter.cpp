@@ -23,9 +23,9 @@ COMPONENT(QvSceneStarter, FIELD(prefabGlobal), FIELD(prefabPool), FIELD(clearPla
 
 void QvSceneStarter::OnCreate() {
     if (!QvApplication::Static)
-        Instantiate(prefabGlobal)->name = "01.Global";
+        Instantiate(prefabGlobal)->Rename("01.Global");
     if (!JxObjectPool::Static)
-        Instantiate(prefabPool)->name = "20.ObjectPool";
+        Instantiate(prefabPool)->Rename("20.ObjectPool");
     if (clearPlayerPref)
         ClearPreferences();
     if (const Ref<Camera> camera = Camera::Main()) {

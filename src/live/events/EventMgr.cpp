@@ -56,6 +56,8 @@ bool PruneUpToOpenWindow(std::vector<EventContainer>& windows) {
     return false;
 }
 
+const NameInCode kHolder("EventMgr");
+
 } // namespace
 
 COMPONENT(EventMgr)
@@ -73,7 +75,7 @@ EventContainer::EventContainer(uint64_t idx, DateTime start, DateTime end, int32
 Ref<EventMgr> EventMgr::Instance() {
     static Ref<EventMgr> instance;
     if (!instance) {
-        const Ref<Node> holder = Node::Create("EventMgr");
+        const Ref<Node> holder = Node::Create(kHolder.text);
         holder->KeepAcrossScenes();
         instance = holder->Add<EventMgr>();
     }

@@ -11,15 +11,18 @@ void CloseSpinner() {
     JxEventListener::Broadcast("EVENT_UI_CLOSE_PROCEEDING_POPUP", ePOPUP_PROCEEDING::WEB_VIEW);
 }
 
+const NameInCode kOpening("WebView");
+const NameInCode kOpen("WebView", NameInCode::Numbered); // by its slot
+
 } // namespace
 
 COMPONENT(QvWebView)
 
 void QvWebView::OpenWebView(const std::string& url, int left, int top, int right, int bottom) {
     CloseWebView();
-    open = Node::Create("WebView")->Add<QvWebView>();
+    open = Node::Create(kOpening.text)->Add<QvWebView>();
     QvWebView* const view = open.get();
-    view->node->name = fmt::format("WebView{}", view->Id().slot);
+    view->node->Rename(fmt::format("{}{}", kOpen.text, view->Id().slot));
 
     JxEventListener::Broadcast("EVENT_UI_OPEN_PROCEEDING_POPUP", ePOPUP_PROCEEDING::WEB_VIEW);
     sdk::WebView::Open(url, {left, top, right, bottom},

@@ -89,7 +89,7 @@ void DestroyRows(QvGameMaster& director) {
 
 Ref<QvUIListItemCannonball> AddRow(QvGameMaster& director) {
     const Ref<Node> node = Instantiate(director.cannonBallTemplate, director.cannonBallContents);
-    node->name += Format("_{0}", int(director.listListItemCannonball.size()));
+    node->Rename(node->name + Format("_{0}", int(director.listListItemCannonball.size())));
     node->Show();
     return director.listListItemCannonball.emplace_back(node->Get<QvUIListItemCannonball>());
 }

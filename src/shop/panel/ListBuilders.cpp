@@ -82,7 +82,7 @@ bool CannotSell() {
 template <class Row>
 Ref<Row> AddRow(std::map<int, Ref<Row>>& rows, int id, Ref<Node> pattern, Ref<Node> list) {
     const Ref<Node> node = Instantiate(pattern, list);
-    node->name += Format("_{0}", id);
+    node->Rename(node->name + Format("_{0}", id));
     node->Show();
     return rows[id] = node->Get<Row>();
 }

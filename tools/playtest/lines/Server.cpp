@@ -151,6 +151,11 @@ void CheckInTables(const backend::Row& row) {
         if (!known)
             Fail("the game's tables have no {} {}", what, id);
     };
+    const auto within = [&](int32_t value, int32_t lowest, int32_t top, std::string_view what,
+                            std::string_view of = "") {
+        if (value < lowest || value > top)
+            Fail("the game's tables have no {} {}{}; they go from {} to {}", what, value, of, lowest, top);
+    };
     int32_t cannons = 0; // at the highest grade
     for (const int32_t grade : data.dataCommanderTable.GetKeys())
         cannons = std::max(cannons, data.GetGradeData(grade, "Cannon"));
@@ -159,18 +164,19 @@ void CheckInTables(const backend::Row& row) {
     case Gun: need(data.GetWeapon().Contains(row.id), "gun", row.id); break;
     case Hero:
         need(data.GetSpecial().Contains(row.id), "hero", row.id);
-        if (row.level < 0 || row.level > TopHeroUpgrade(row.id))
-            Fail("hero {} has the levels 0 to {}, not {}", row.id, TopHeroUpgrade(row.id), row.level);
+        within(row.level, 0, TopHeroUpgrade(row.id), "level", fmt::format(" of hero {}", row.id));
         break;
     case Coupon:
         need(row.id == int32_t(CouponType::CANNON_BALL) || row.id == int32_t(CouponType::HERO), "coupon type", row.id);
-        if (row.subId < 1 || row.subId > TopCouponLevel(row.id))
-            Fail("a coupon of type {} is for a level from 1 to {}, not {}", row.id, TopCouponLevel(row.id), row.subId);
+        within(row.subId, 1, TopCouponLevel(row.id), "coupon level", fmt::format(" of type {}", row.id));
         break;
-    case Cannon:
+    case Cannon: {
         need(row.id >= 0 && row.id < cannons, "cannon slot", row.id);
+        const auto [lowest, top] = std::ranges::minmax(data.dataCannonTable.GetKeys());
+        within(row.level, lowest, top, "cannon level");
         need(data.dataCannonTable.Contains(row.level), "cannon level", row.level);
         break;
+    }
     default: break;
     }
 }
@@ -195,6 +201,14 @@ void SetInRecord(backend::Player& player, const std::string& name, const std::st
             return;
         }
     }
+    const auto within = [&](int64_t lowest, int64_t top) {
+        if (*number < lowest || *number > top)
+            Fail("the game's tables have no {} {}; they go from {} to {}", name, *number, lowest, top);
+    };
+    if (name == "level")
+        within(1, std::ranges::max(QvData::Static->GetLevel().GetKeys()));
+    if (name == "wave")
+        within(0, QvData::Static->GetMaxWave());
     player.*Choose(kRecordFields, name) = *number;
     if (name == "level")
         player.exp = ExperienceAt(*number);

@@ -88,19 +88,20 @@ std::string ReadText(Session&, const std::string& path) {
     throw Absent(fmt::format("there is no text at '{}'", path));
 }
 
-// Whether `tap NAME` could ever mean something: a handler of some class table, a node that could exist, or both.
+// Whether `tap NAME` could ever mean something: a handler that some widget is bound to, a node that could exist, or
+// both.
 // Throws `Absent` when it could not.
 void CheckCouldBeTapped(const std::string& name) {
     const size_t colon = name.find(':');
     if (colon != std::string::npos)
         CheckCouldExist(name.substr(0, colon));
     const std::string handler = colon == std::string::npos ? name : name.substr(colon + 1);
-    if (IsHandler(handler))
+    if (IsBoundHandler(handler))
         return;
     try {
         CheckCouldExist(handler);
     } catch (const Absent& absent) {
-        throw Absent(fmt::format("no class table has a handler '{}', and {}", handler, absent.what()));
+        throw Absent(fmt::format("no scene, template or code binds a press to '{}', and {}", handler, absent.what()));
     }
 }
 
@@ -121,8 +122,8 @@ const Lines lines{
 const Probes probes{
     {"text:PATH", "the text on or below that node; /n is a line break", ReadText},
     {"pressable:NAME",
-     "whether what `tap NAME` means can be pressed now; reads nothing when no class table has the handler and no file "
-     "the node",
+     "whether what `tap NAME` means can be pressed now; reads nothing when nothing binds a press to the handler and "
+     "no node could stand at the path",
      IsPressable},
 };
 
