@@ -427,8 +427,6 @@ void Apply(const Node& root, Config& config) {
     }
 }
 
-// Where `text` first holds a NUL or a byte that does not belong to a UTF-8 character, if it does: the parser would
-// take it for something else, or stop at it with a cause that is not the file's.
 // The bytes of the UTF-8 character that begins with `lead`; 0 for a byte that begins none.
 size_t CharacterLength(uint8_t lead) {
     if (lead < 0x80)
@@ -442,6 +440,8 @@ size_t CharacterLength(uint8_t lead) {
     return lead < 0xF5 ? 4 : 0;
 }
 
+// Where `text` first holds a NUL or a byte that does not belong to a UTF-8 character, if it does: the parser would
+// take it for something else, or stop at it with a cause that is not the file's.
 std::optional<size_t> FirstNonText(std::string_view text) {
     constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000}; // by length, so that no character is written overlong
     for (size_t at = 0; at < text.size();) {

@@ -4,7 +4,6 @@
 #include "base/Saturating.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace kv::backend {
 namespace {

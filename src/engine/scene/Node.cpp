@@ -60,7 +60,8 @@ Ref<Node> Node::CreateFromFile(std::string name, Ref<Node> parent) {
 }
 
 void Node::Rename(std::string newName) {
-    GivenInCode().try_emplace(newName, NameBeforeRename(name).empty() ? name : NameBeforeRename(name));
+    const std::string original = NameBeforeRename(name); // a name renamed again keeps the file's
+    GivenInCode().try_emplace(newName, original.empty() ? name : original);
     name = std::move(newName);
 }
 

@@ -16,11 +16,6 @@ using sdk::Purchases::Purchase;
 
 constexpr std::string_view kKeyPrefix = "gem-pack-";
 
-// The gems that the store showed when the pack was bought: the monthly extra may have ended since.
-int GemsOf(const Purchase& purchase) {
-    return ParseInt(purchase.note).value_or(JxIApManager::GetGiveGemFromGemStoreTotal(purchase.product));
-}
-
 } // namespace
 
 COMPONENT(GemPackDelivery, METHOD(EVENT_LOGIN_DELIVER_GEM_PACKS), ROUTINE(ShowInLobby))
@@ -32,6 +27,10 @@ void GemPackDelivery::OnCreate() {
 
 std::string GemPackDelivery::BuyerOf(uint32_t account) {
     return std::to_string(account);
+}
+
+int GemPackDelivery::GemsOf(const Purchase& purchase) {
+    return ParseInt(purchase.note).value_or(JxIApManager::GetGiveGemFromGemStoreTotal(purchase.product));
 }
 
 void GemPackDelivery::Deliver(const Purchase& purchase, std::function<void(Answer)> answered) {

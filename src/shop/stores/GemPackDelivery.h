@@ -21,6 +21,8 @@ public:
 
     // Whom the store names as the buyer of a pack.
     static std::string BuyerOf(uint32_t account);
+    // The gems that the store showed when the pack was bought: the monthly extra may have ended since.
+    static int GemsOf(const sdk::Purchases::Purchase& purchase);
 
     // Sends the pack's gems. Once the server has confirmed them, the store is told that the pack is delivered; then
     // `answered` hears the server's answer.

@@ -7,7 +7,7 @@
 #include "playtest/Probe.h"
 #include "playtest/player/Player.h"
 #include "sdk/Purchases.h"
-#include "shop/stores/JxIApManager.h"
+#include "shop/stores/GemPackDelivery.h"
 
 #include <set>
 
@@ -35,9 +35,8 @@ int64_t StoredGems(Session& session, uint32_t account) {
 std::vector<int64_t> OpenPackGems(uint32_t account) {
     std::vector<int64_t> gems;
     for (const sdk::Purchases::Purchase& purchase : sdk::Purchases::Unfinished()) {
-        if (purchase.buyer == std::to_string(account))
-            gems.push_back(
-                ParseInt(purchase.note).value_or(JxIApManager::GetGiveGemFromGemStoreTotal(purchase.product)));
+        if (purchase.buyer == GemPackDelivery::BuyerOf(account))
+            gems.push_back(GemPackDelivery::GemsOf(purchase));
     }
     return gems;
 }
