@@ -127,7 +127,7 @@ std::vector<backend::Row> ReadHoldings(const std::string& name, const std::strin
 
 int32_t TopHeroUpgrade(int32_t hero) {
     const QvData& data = *QvData::Static;
-    return data.GetUpgrade().GetDataInt(data.GetSpecial().GetUpgradeID(hero), "max_upgrade");
+    return data.GetUpgrade().GetMaxUpgrade(data.GetSpecial().GetUpgradeID(hero));
 }
 
 // A coupon is for the upgrade to a level, which its kind's top bounds.
@@ -156,9 +156,6 @@ void CheckInTables(const backend::Row& row) {
         if (value < lowest || value > top)
             Fail("the game's tables have no {} {}{}; they go from {} to {}", what, value, of, lowest, top);
     };
-    int32_t cannons = 0; // at the highest grade
-    for (const int32_t grade : data.dataCommanderTable.GetKeys())
-        cannons = std::max(cannons, data.GetGradeData(grade, "Cannon"));
     switch (row.kind) {
     case Knight: need(data.GetBullet().Contains(row.id), "knight", row.id); break;
     case Gun: need(data.GetWeapon().Contains(row.id), "gun", row.id); break;
@@ -171,6 +168,9 @@ void CheckInTables(const backend::Row& row) {
         within(row.subId, 1, TopCouponLevel(row.id), "coupon level", fmt::format(" of type {}", row.id));
         break;
     case Cannon: {
+        int32_t cannons = 0; // at the highest grade
+        for (const int32_t grade : data.dataCommanderTable.GetKeys())
+            cannons = std::max(cannons, data.GetGradeData(grade, "Cannon"));
         need(row.id >= 0 && row.id < cannons, "cannon slot", row.id);
         const auto [lowest, top] = std::ranges::minmax(data.dataCannonTable.GetKeys());
         within(row.level, lowest, top, "cannon level");
