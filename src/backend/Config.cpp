@@ -2,6 +2,7 @@
 
 #include "backend/Calendar.h"
 #include "backend/GameTables.h"
+#include "backend/Names.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -93,6 +94,16 @@ int64_t ReadDate(const Node& node) {
     if (!instant)
         Fail(node, "expected a date like 2026-03-01 12:00:00, not '" + node.Scalar() + "'");
     return *instant;
+}
+
+// A reader of a date before `end`.
+auto DateBefore(int64_t end) {
+    return [=](const Node& node) {
+        const int64_t instant = ReadDate(node);
+        if (instant >= end)
+            Fail(node, fmt::format("expected a date before {}, not '{}'", FormatServiceDate(end), node.Scalar()));
+        return instant;
+    };
 }
 
 // A reader of a date after `start`.
@@ -212,8 +223,6 @@ void ReadList(const Node& list, std::array<T, N>& values, T (*read)(const Node&)
 }
 
 void ReadMessage(const Node& node, Board::Message& message) {
-    if (!node)
-        return;
     const Entry entry(node, {"en", "jp", "ko", "zh", "es", "fr", "it", "de", "pt", "tr", "ar"});
     const std::string english = entry.Get("en", ReadText);
     for (const auto& [key, text] : Board::kMessageLanguages)
@@ -226,9 +235,9 @@ std::string ReadBoardDate(const Node& node) {
     return FormatServiceDate(ReadDate(node));
 }
 
-// A reader of an empty text, or of what `read` takes.
+// A reader of an empty text, or of what `read` takes. A list or a map is no text, empty or not.
 auto Unless(std::string (*read)(const Node&)) {
-    return [=](const Node& node) { return node.Scalar().empty() ? std::string() : read(node); };
+    return [=](const Node& node) { return node.IsNull() || (node.IsScalar() && node.Scalar().empty()) ? std::string() : read(node); };
 }
 
 // Unlike the lists, the board keeps whatever the file leaves out.
@@ -246,8 +255,11 @@ void ReadBoard(const Node& node, Board& board) {
     board.storeUrl = entry.Get("store_url", ReadText, board.storeUrl);
     board.maintenanceStart = entry.Get("maintenance_start", Unless(ReadBoardDate), board.maintenanceStart);
     board.maintenanceEnd = entry.Get("maintenance_end", Unless(ReadBoardDate), board.maintenanceEnd);
-    ReadMessage(node["maintenance_message"], board.maintenanceMessage);
-    ReadMessage(node["update_message"], board.updateMessage);
+    for (const auto& [key, message] :
+         {std::pair("maintenance_message", &board.maintenanceMessage), {"update_message", &board.updateMessage}}) {
+        if (entry.Has(key))
+            entry.Under(key, [&](const Node& texts) { ReadMessage(texts, *message); });
+    }
 }
 
 // What the game could not show of the board as a whole. Its dates have been read already.
@@ -293,10 +305,10 @@ EventWindow ReadEvent(const Node& node) {
     EventWindow window;
     window.type = entry.Get("kind", Choice(kKinds));
     window.weekly = entry.Has("every");
+    // The game reads no date after the year 9999, and a window lasts an hour at least.
     window.start = window.weekly
                        ? entry.Get("every", Choice(kWeekdays)) * kDay + entry.Get("hour", Within(0, 23), 0) * kHour
-                       : entry.Get("start", ReadDate);
-    // The game reads no date after the year 9999.
+                       : entry.Get("start", DateBefore(kLastServiceInstant + 1 - kHour));
     const int64_t mostHours = window.weekly ? kWeekHours : (kLastServiceInstant - window.start) / kHour;
     window.seconds = entry.Get("hours", Within(1, mostHours)) * kHour;
     window.levelMin = entry.Get("level_min", Within(0, tables.topLevel), 0);
@@ -375,11 +387,21 @@ Mail ReadMail(const Node& node) {
     return {title, gift, entry.Get("days", Within(1, kMaxMailDays))};
 }
 
+// A name as the server would keep it from a login.
+std::string ReadName(const Node& node) {
+    std::string name = ReadFilledText(node);
+    if (CleanName(name) != name)
+        Fail(node, fmt::format("expected a name of up to {} characters, with no control character and no space at "
+                               "either end, not '{}'",
+                               kMaxNameCharacters, name));
+    return name;
+}
+
 StockFriend ReadStockFriend(const Node& node) {
     const Entry entry(node, {"name", "social_id", "hero", "gun", "level"});
     entry.Exclude("gun", "hero");
     const GameTables& tables = GameTables::Shipped();
-    StockFriend stock{.name = entry.Get("name", ReadFilledText), .socialId = entry.Get("social_id", ReadText, "")};
+    StockFriend stock{.name = entry.Get("name", ReadName), .socialId = entry.Get("social_id", ReadText, "")};
     if (entry.Has("gun")) {
         stock.unit = {.kind = Kind::Gun, .id = entry.Get("gun", Known(tables.guns, "gun"))};
         // A gun is never upgraded: the game would weigh its knight at a level that has no figures.

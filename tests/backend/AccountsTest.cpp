@@ -1,4 +1,5 @@
 #include "backend/GameTables.h"
+#include "backend/Names.h"
 #include "backend/ServiceFixture.h"
 
 #include <fstream>
@@ -112,11 +113,42 @@ TEST_F(Accounts, AnUploadOfWhatNoGameHoldsIsRefusedWhole) {
     EXPECT_EQ(Holdings(), holdings);
 }
 
+// A platform's name is kept as a friend row can show it: in one line that reads in its own direction, and short.
+TEST_F(Accounts, ANameIsKeptCleanAndShort) {
+    using namespace std::string_literals;
+    const std::string longest(kMaxNameCharacters, 'W');
+    const std::string arabic = "فارس الليل";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(200'000, 'W'), longest},
+        {"Ann\0Lee\a\u202Eevil\u2066\u200F"s, "AnnLeeevil"},
+        {"  Ann\tLee\n ", "Ann Lee"},
+        {longest + "\u00E9", longest},
+        {std::string(kMaxNameCharacters - 1, ' ') + "Ann", "Ann"},
+        {arabic, arabic},
+        {"Zoë 🐉", "Zoë 🐉"},
+    };
+    for (const auto& [name, kept] : cases) {
+        const Json answer = LogIn("guest-one", {{"platform_type", "5"}, {"account_name", name}});
+        EXPECT_EQ(answer["account"]["account_name"], kept) << name.substr(0, 40);
+    }
+    // What the others see in their friend rows; a login with nothing left of its name keeps the one it had.
+    for (const char* name : {"\a\u202EAnn", "\a\u202E "}) {
+        LogIn("guest-one", {{"platform_type", "5"}, {"account_name", name}});
+        LogIn("guest-two");
+        EXPECT_EQ(Get("/social/random")["friends"][0]["name"], "Ann") << name;
+    }
+}
+
 TEST_F(Accounts, BadRequestsGetAnErrorStatusAndChangeNothing) {
     const std::string purchase = ItemBody(800, {Gold(-1)}).dump();
     const auto withSecondRow = [](const char* key, const Json& value) {
         Json body = ItemBody(800, {Gold(-1), Gold(-1)});
         body["items"][1][key] = value;
+        return body.dump();
+    };
+    const auto withLevel = [](int64_t level) {
+        Json body = kNewPlayer;
+        body["level"] = level;
         return body.dump();
     };
     const struct {
@@ -140,6 +172,8 @@ TEST_F(Accounts, BadRequestsGetAnErrorStatusAndChangeNothing) {
         {{"POST", "/item", {}, ItemBody(600, {Gold(1), {Kind::Challenge, 5, 0, 1}}).dump(), token}, 400},
         {{"POST", "/inven", {}, R"({"items":{}})", token}, 400},
         {{"POST", "/player", {}, R"({"level":9})", token}, 400},
+        {{"POST", "/player", {}, withLevel(GameTables::Shipped().topLevel + 1), token}, 400},
+        {{"POST", "/player", {}, withLevel(-1), token}, 400},
     };
     const Player record = Record();
     const std::vector<Row> holdings = Holdings();

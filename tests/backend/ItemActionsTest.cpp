@@ -134,6 +134,16 @@ TEST_F(ItemActions, EveryHoldingStopsAtTheTopOfItsTypeOnceTheRowsAreAddedUp) {
     EXPECT_EQ(Record().exp, INT64_MAX);
     EXPECT_EQ(Record().gem, INT32_MAX);
     EXPECT_THAT(Holdings(), Contains(Row{Kind::Knight, 10001, 0, INT32_MAX}));
+
+    // The princess's level stops at the top of the game's level table, which the record may hold.
+    const int32_t topLevel = GameTables::Shipped().topLevel;
+    ASSERT_TRUE(Confirms(690, {{Kind::Level, 0, 0, INT32_MAX}}));
+    EXPECT_EQ(Record().level, topLevel);
+    Json upload = kNewPlayer;
+    upload["level"] = topLevel;
+    ASSERT_TRUE(Grants("/player", upload));
+    ASSERT_TRUE(Confirms(690, {{Kind::Level, 0, 0, 1}}));
+    EXPECT_EQ(Record().level, topLevel);
 }
 
 TEST_F(ItemActions, ARepeatedKeyCountsOnceAndARepeatedBodyTwice) {

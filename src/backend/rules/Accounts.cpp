@@ -1,4 +1,5 @@
 #include "backend/Calendar.h"
+#include "backend/Names.h"
 #include "backend/rules/Rules.h"
 
 #include <fmt/format.h>
@@ -39,7 +40,7 @@ void LogIn(Call& call) {
     if (identity.empty())
         throw BadRequest("a login needs the platform's token", kUnauthorized);
     const std::string platform = ReadText(call.body, "platform_type");
-    const std::string name = ReadText(call.body, "account_name");
+    const std::string name = CleanName(ReadText(call.body, "account_name"));
 
     if (const std::optional<int64_t> owner = OwnerOfLogin(call.store, platform, identity)) {
         call.account = *owner;

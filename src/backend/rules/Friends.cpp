@@ -1,4 +1,5 @@
 #include "backend/Calendar.h"
+#include "backend/Names.h"
 #include "backend/rules/Rules.h"
 
 #include <fmt/format.h>
@@ -27,7 +28,8 @@ void AddAccount(Call& call, int64_t account, Json& friends) {
                          account, Kind::Hero, Kind::Gun);
     if (!row.executeStep())
         return;
-    const std::string name = row.getColumn(0).getString();
+    // Cleaned again on the way out, for a name that an older server kept as it came.
+    const std::string name = CleanName(row.getColumn(0).getString());
     const Row unit = {.kind = static_cast<Kind>(row.getColumn(1).getInt()),
                       .id = row.getColumn(2).getInt(),
                       .level = row.getColumn(3).getInt()};

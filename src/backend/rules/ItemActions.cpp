@@ -69,8 +69,10 @@ public:
         Demand(player.gold >= 0 && player.gem >= 0);
         for (int64_t* wide : {&player.exp, &player.gold})
             *wide = std::max<int64_t>(*wide, 0);
-        for (int64_t* narrow : {&player.level, &player.gem, &player.wave, &player.grade})
+        for (int64_t* narrow : {&player.gem, &player.wave, &player.grade})
             *narrow = std::clamp<int64_t>(*narrow, 0, INT32_MAX);
+        // As the game holds its princess at the top level, a level gain stops there.
+        player.level = std::clamp<int64_t>(player.level, 0, TopPlayerLevel());
         for (int64_t& record : player.challenges)
             record = std::clamp<int64_t>(record, 0, INT32_MAX);
         call.store.SavePlayer(call.account, player);
@@ -191,6 +193,10 @@ bool IsHoldable(const Row& holding) {
     case Kind::Coupon: return IsWithin(holding.subId, 1, tables.TopCouponLevel(holding.id).value_or(0));
     default: return false; // the record's values are no holdings
     }
+}
+
+int32_t TopPlayerLevel() {
+    return GameTables::Shipped().topLevel;
 }
 
 void ApplyItemAction(Call& call) {

@@ -1,4 +1,5 @@
 #include "backend/Calendar.h"
+#include "backend/GameTables.h"
 #include "backend/rules/Rules.h"
 
 namespace kv::backend {
@@ -22,9 +23,14 @@ int64_t RequestedMail(const Call& call) {
     return ReadNumber(call.body, "inbox_idx", 0, INT64_MAX);
 }
 
-bool IsGift(const Row& row) {
+// A mail that the game can list and claim: a title from its text table, and goods that it could hold.
+bool IsDeliverable(const Mail& mail) {
     using enum Kind;
-    return row.quantity > 0 && (row.kind == Gold || row.kind == Gem || row.kind == Knight || row.kind == Coupon);
+    const Row& gift = mail.gift;
+    const bool currency = gift.kind == Gold || gift.kind == Gem;
+    const bool holding = (gift.kind == Knight || gift.kind == Coupon) && IsHoldable(gift);
+    return (currency || holding) && gift.quantity > 0 && mail.days > 0 && mail.days <= kMaxMailDays &&
+           GameTables::Holds(GameTables::Shipped().texts, mail.titleId);
 }
 
 } // namespace
@@ -41,7 +47,7 @@ void PostMail(Call& call) {
         throw BadRequest("'item' is missing");
     const Mail mail = {ReadInt32(call.body, "title_id"), ReadRow(call.body["item"]),
                        ReadInt32(call.body, "expired_day")};
-    RefuseUnless(IsGift(mail.gift) && mail.days > 0 && mail.days <= kMaxMailDays);
+    RefuseUnless(IsDeliverable(mail));
     call.subject = DeliverMail(call, mail);
 }
 

@@ -36,7 +36,7 @@ void StorePlayer(Call& call) {
     const auto read = [&](const char* name, int64_t max) { return ReadNumber(call.body, name, 0, max); };
     Player player = {.isSigned = true,
                      .portrait = ReadInt32(call.body, "portrait"),
-                     .level = read("level", INT32_MAX),
+                     .level = read("level", TopPlayerLevel()),
                      .exp = read("exp", kMaxAmount),
                      .grade = read("grade", INT32_MAX),
                      .gold = read("gold", kMaxAmount),

@@ -51,6 +51,8 @@ void ReportInventory(Call& call);
 // Whether a game could hold it: goods that the game's tables know, a count of 0 or more, and a level within the top
 // of its table. Every road to the holdings refuses what it is not.
 bool IsHoldable(const Row& holding);
+// The princess's highest level, that of the game's level table. No road to the record stores one above it.
+int32_t TopPlayerLevel();
 void ApplyItemAction(Call& call);
 void EchoItemAction(Call& call);
 

@@ -120,12 +120,11 @@ Paragraph ShapeParagraph(std::u32string_view text, const Font& font, std::u32str
     return paragraph;
 }
 
-std::vector<Paragraph> ShapeText(std::string_view utf8, const Font& font, std::u32string& missing) {
-    const std::u32string text = DecodeUtf8(utf8);
+std::vector<Paragraph> ShapeText(std::u32string_view text, const Font& font, std::u32string& missing) {
     std::vector<Paragraph> paragraphs;
     for (size_t first = 0; first <= text.size();) {
         const size_t end = std::min(text.find(U'\n', first), text.size());
-        paragraphs.push_back(ShapeParagraph(std::u32string_view(text).substr(first, end - first), font, missing));
+        paragraphs.push_back(ShapeParagraph(text.substr(first, end - first), font, missing));
         first = end + 1;
     }
     return paragraphs;
@@ -207,9 +206,7 @@ void PlaceGlyphs(const Lines& broken, const TextFormat& format, Vec2 box, TextLa
     }
 }
 
-} // namespace
-
-TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box) {
+TextLayout LayOut(std::u32string_view text, const TextFormat& format, Vec2 box) {
     TextLayout layout;
     layout.size = format.size;
     if (text.empty())
@@ -231,6 +228,49 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box)
         layout.extent.x = broken.width * layout.size;
     }
     PlaceGlyphs(broken, format, box, layout);
+    return layout;
+}
+
+// Marks that belong to the character before them, and the joiners between two.
+bool IsCombining(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 || c == 0x200C ||
+           c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+// The first `count` characters and "…", without the spaces and breaks before it.
+std::u32string CutShort(std::u32string_view text, size_t count) {
+    std::u32string cut(text.substr(0, count));
+    while (!cut.empty() && (IsSpace(cut.back()) || cut.back() == U'\n'))
+        cut.pop_back();
+    return cut + U'…';
+}
+
+// How many characters of `text` fit before a "…". The cut falls between characters, and never before a mark that
+// belongs to the character before it.
+size_t LengthBeforeEllipsis(std::u32string_view text, const TextFormat& format, Vec2 box) {
+    std::vector<size_t> cuts = {0}; // a lone "…" is the least that the box is given
+    for (size_t at = 1; at < text.size(); ++at) {
+        if (!IsCombining(text[at]))
+            cuts.push_back(at);
+    }
+    size_t fits = 0, over = cuts.size();
+    while (over - fits > 1) {
+        const size_t middle = (fits + over) / 2;
+        (LayOut(CutShort(text, cuts[middle]), format, box).overflows ? over : fits) = middle;
+    }
+    return cuts[fits];
+}
+
+} // namespace
+
+TextLayout LayOutText(std::string_view utf8, const TextFormat& format, Vec2 box) {
+    const std::u32string text = DecodeUtf8(utf8);
+    TextLayout layout = LayOut(text, format, box);
+    if (!format.ellipsis || !layout.overflows)
+        return layout;
+    // What is cut off is not laid out, so its missing characters go unreported.
+    layout = LayOut(CutShort(text, LengthBeforeEllipsis(text, format, box)), format, box);
+    layout.cut = true;
     return layout;
 }
 

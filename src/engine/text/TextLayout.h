@@ -15,6 +15,7 @@ struct TextFormat {
     bool wrap = true;
     float lineHeight = 1.2f; // as a share of the size
     Vec2 align{0.5f, 0.5f};  // 0 is the box's left or bottom edge, 1 its right or top edge
+    bool ellipsis = false;   // what does not fit even at the smallest size is cut, and ends in "…"
 };
 
 struct PlacedGlyph {
@@ -29,6 +30,7 @@ struct TextLayout {
     int lines = 0;
     Vec2 extent{0};
     bool overflows = false; // even at its smallest it leaves the box, or a word had to be cut in two
+    bool cut = false;       // it was cut short to fit, and ends in "…"
     std::u32string missing; // characters that no face draws
 };
 

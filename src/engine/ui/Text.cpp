@@ -6,8 +6,8 @@
 
 namespace kv {
 
-COMPONENT(Text, FIELD(text), FIELD(font), FIELD(size), FIELD(minSize), FIELD(align), FIELD(wrap), FIELD(lineHeight),
-          FIELD(outline), FIELD(shadow), FIELD(outlineColor))
+COMPONENT(Text, FIELD(text), FIELD(font), FIELD(size), FIELD(minSize), FIELD(align), FIELD(wrap), FIELD(ellipsis),
+          FIELD(lineHeight), FIELD(outline), FIELD(shadow), FIELD(outlineColor))
 
 void Text::SetText(std::string value) {
     if (value == text)
@@ -22,7 +22,7 @@ void Text::SetFont(Font value) {
 }
 
 TextFormat Text::CurrentFormat() const {
-    return {font, size, std::min(minSize, size), wrap, lineHeight, align.share};
+    return {font, size, std::min(minSize, size), wrap, lineHeight, align.share, ellipsis};
 }
 
 Vec2 Text::PreferredSize(float maxWidth) const {

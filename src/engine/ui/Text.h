@@ -41,6 +41,7 @@ private:
     float minSize = 20;
     Anchor align;
     bool wrap = true;
+    bool ellipsis = false; // for what no table holds, such as a player's name: cut it short rather than let it out
     float lineHeight = 1.2f;
     float outline = 0; // this and the shadow below it are shares of the size
     float shadow = 0;
