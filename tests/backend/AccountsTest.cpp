@@ -135,7 +135,7 @@ TEST_F(Accounts, ANameIsKeptCleanAndShort) {
     for (const char* name : {"\a\u202EAnn", "\a\u202E "}) {
         LogIn("guest-one", {{"platform_type", "5"}, {"account_name", name}});
         LogIn("guest-two");
-        EXPECT_EQ(Get("/social/random")["friends"][0]["name"], "Ann") << name;
+        EXPECT_EQ(Get("/social/random")["friends"][0]["name"], std::string("Ann")) << name;
     }
 }
 

@@ -1,8 +1,60 @@
+#include "backend/GameTables.h"
 #include "backend/ServiceFixture.h"
+
+#include <fmt/format.h>
 
 #include <fstream>
 
 namespace kv::backend {
+
+// How the settings read in a failure's message. No other test prints them.
+
+void PrintTo(const Board::Message& message, std::ostream* out) {
+    for (const auto& [language, text] : Board::kMessageLanguages)
+        *out << fmt::format("{}: '{}'; ", language, message.*text);
+}
+
+void PrintTo(const Board& board, std::ostream* out) {
+    *out << fmt::format("{{status {} server_url '{}' store_url '{}' maintenance '{}' to '{}'", int(board.status),
+                        board.serverUrl, board.storeUrl, board.maintenanceStart, board.maintenanceEnd)
+         << " maintenance_message {" << testing::PrintToString(board.maintenanceMessage) << "} update_message {"
+         << testing::PrintToString(board.updateMessage) << "}}";
+}
+
+void PrintTo(const EventWindow& event, std::ostream* out) {
+    *out << fmt::format("{{type {} weekly {} start {} seconds {} levels {} to {} countries {} '{}'}}", event.type,
+                        event.weekly, event.start, event.seconds, event.levelMin, event.levelMax, event.countryRule,
+                        event.countries);
+}
+
+void PrintTo(const DisplayOverride& shown, std::ostream* out) {
+    *out << fmt::format("{{id {} display {} new {} start {}}}", shown.id, shown.display, shown.isNew, shown.start);
+}
+
+void PrintTo(const Promotion& promotion, std::ostream* out) {
+    *out << fmt::format("{{os {} country '{}' image '{}' link '{}' from {} to {}}}", promotion.osType,
+                        promotion.country, promotion.imageUrl, promotion.linkUrl, promotion.start, promotion.end);
+}
+
+void PrintTo(const Mail& mail, std::ostream* out) {
+    *out << "{title " << mail.titleId << " gift " << testing::PrintToString(mail.gift) << " days " << mail.days << "}";
+}
+
+void PrintTo(const StockFriend& stock, std::ostream* out) {
+    *out << fmt::format("{{name '{}' social_id '{}' unit ", stock.name, stock.socialId)
+         << testing::PrintToString(stock.unit) << "}";
+}
+
+void PrintTo(const Config& config, std::ostream* out) {
+    *out << "board " << testing::PrintToString(config.board) << "\nevents " << testing::PrintToString(config.events)
+         << "\ndisplay_overrides " << testing::PrintToString(config.displayOverrides) << "\npromotions "
+         << testing::PrintToString(config.promotions) << "\nattendance_rewards "
+         << testing::PrintToString(config.attendanceRewards) << "\nmission_goals "
+         << testing::PrintToString(config.missionGoals) << "\nwelcome_mail "
+         << testing::PrintToString(config.welcomeMail) << "\nstock_friends "
+         << testing::PrintToString(config.stockFriends) << "\nborrows_per_day " << config.borrowsPerDay << "\n";
+}
+
 namespace {
 
 using LiveFeatures = ServiceTest;
@@ -68,7 +120,7 @@ TEST_F(LiveFeatures, TheTreasureFillsForEightHoursAndRestartsWhenItsGoodsAreTake
 
 TEST_F(LiveFeatures, MailStaysUntilItsGoodsAreTakenOrItExpires) {
     const size_t welcome = Get("/inbox")["inboxs"].size();
-    const Json gift = {{"title_id", 1}, {"item", ItemBody(0, {Gold(77)})["items"][0]}, {"expired_day", 1}};
+    const Json gift = {{"title_id", 44901}, {"item", ItemBody(0, {Gold(77)})["items"][0]}, {"expired_day", 1}};
     const Json first = {{"inbox_idx", Post("/inbox/apply", gift)["inbox"]["inbox_idx"]}};
     const Json second = {{"inbox_idx", Post("/inbox/apply", gift)["inbox"]["inbox_idx"]}};
 
@@ -87,6 +139,41 @@ TEST_F(LiveFeatures, MailStaysUntilItsGoodsAreTakenOrItExpires) {
     now += 9;
     EXPECT_FALSE(Grants("/inbox/consume", second));
     EXPECT_EQ(Get("/inbox")["inboxs"].size(), welcome);
+}
+
+// The game would list such a mail and never claim it, so it would come back at every launch.
+TEST_F(LiveFeatures, AMailIsTakenOnlyWithATitleAndGoodsThatTheGameHolds) {
+    const auto mail = [](int32_t title, const Row& gift, int32_t days = 7) {
+        return Json{{"title_id", title}, {"item", ItemBody(0, {gift})["items"][0]}, {"expired_day", days}};
+    };
+    const GameTables& tables = GameTables::Shipped();
+    const int32_t topHeroCoupon = tables.TopCouponLevel(GameTables::kHeroCoupon).value();
+    const Json refused[] = {
+        mail(44904, {Kind::Coupon, GameTables::kHeroCoupon, 99, 1}),
+        mail(44904, {Kind::Coupon, GameTables::kHeroCoupon, topHeroCoupon + 1, 1}),
+        mail(44904, {Kind::Coupon, GameTables::kCannonballCoupon, 0, 1}),
+        mail(44904, {Kind::Coupon, 3, 1, 1}),
+        mail(44903, {Kind::Knight, 99999, 0, 1}),
+        mail(1, Gold(100)),
+        mail(44901, {Kind::Hero, 50001, 0, 1}),
+        mail(44901, {Kind::Cannon, 0, 0, 1, 0, 1}),
+        mail(44902, Gems(0)),
+        mail(44901, Gold(100), 0),
+        mail(44901, Gold(100), kMaxMailDays + 1),
+    };
+    const Json inbox = Get("/inbox")["inboxs"];
+    for (const Json& body : refused)
+        EXPECT_FALSE(Grants("/inbox/apply", body)) << body;
+    EXPECT_EQ(Get("/inbox")["inboxs"], inbox);
+
+    const Json taken[] = {
+        mail(44903, {Kind::Knight, 10001, 0, 2}),
+        mail(44904, {Kind::Coupon, GameTables::kHeroCoupon, topHeroCoupon, 1}),
+        mail(44904, {Kind::Coupon, GameTables::kCannonballCoupon, GameTables::kCannonballTopUpgrade, 1}, kMaxMailDays),
+        mail(44902, Gems(1), 1),
+    };
+    for (const Json& body : taken)
+        EXPECT_TRUE(Grants("/inbox/apply", body)) << body;
 }
 
 TEST_F(LiveFeatures, FriendsLendTheirPortraitHeroUpToADailyLimit) {
@@ -263,10 +350,35 @@ TEST(Config, WhatTheGameCannotHonourIsRefusedByItsSectionKeyAndValue) {
          "board: maintenance_end: expected a date after 2026-03-01 12:00:00, not '2026-03-01 11:00:00'"},
         {"board: {maintenance_start: \"2026-02-30 11:00:00\"}",
          "board: maintenance_start: expected a date like 2026-03-01 12:00:00, not '2026-02-30 11:00:00'"},
+        {"events: [{kind: GOLD_DOUBLE, start: \"9999-12-31 23:00:00\", hours: 2}]",
+         "events: start: expected a date before 9999-12-31 23:00:00, not '9999-12-31 23:00:00'"},
+        // A list or a map is no text, not even an empty one.
+        {"board: {server_url: [\"http://a.test\"]}", "board: server_url: expected a text"},
+        {"board: {server_url: {}}", "board: server_url: expected a text"},
+        {"board: {maintenance_start: []}", "board: maintenance_start: expected a text"},
+        {"board: {maintenance_end: {at: \"2026-03-01 12:00:00\"}}", "board: maintenance_end: expected a text"},
+        {"board: {store_url: []}", "board: store_url: expected a text"},
+        {"board: {update_message: {en: [Update]}}", "board: update_message: en: expected a text"},
+        {"board: {maintenance_message: [Closed]}", "board: maintenance_message: expected keys and values"},
+        {"board: {update_message: {en: Update, xx: Update}}", "board: update_message: unknown key 'xx'"},
+        // A name as the server would keep it from a login: the friend rows show both alike.
+        {"stock_friends: [{name: \"Pip\\a\", hero: 50001}]",
+         "stock_friends: name: expected a name of up to 32 characters, with no control character and no space at "
+         "either end, not 'Pip\a'"},
+        {"stock_friends: [{name: \"Pip\\u202E\", hero: 50001}]",
+         "stock_friends: name: expected a name of up to 32 characters, with no control character and no space at "
+         "either end, not 'Pip\u202E'"},
+        {"stock_friends: [{name: \" Pip\", hero: 50001}]",
+         "stock_friends: name: expected a name of up to 32 characters, with no control character and no space at "
+         "either end, not ' Pip'"},
+        {"stock_friends: [{name: Sir Bounce the Very Long of Names, hero: 50001}]",
+         "stock_friends: name: expected a name of up to 32 characters, with no control character and no space at "
+         "either end, not 'Sir Bounce the Very Long of Names'"},
         // The reader keeps one of two values and drops the other, and drops a second document whole.
         {"borrows_per_day: 3", "'borrows_per_day' is written twice"},
         {"welcome_mail: [{title: 44901, gift: gold, amount: 5, days: 3, amount: 7}]",
          "welcome_mail: 'amount' is written twice"},
+        {"board: {maintenance_message: {en: Closed, en: Shut}}", "board: maintenance_message: 'en' is written twice"},
     };
     for (const auto& [text, message] : cases) {
         Config config = Config::Default();
@@ -276,7 +388,7 @@ TEST(Config, WhatTheGameCannotHonourIsRefusedByItsSectionKeyAndValue) {
             [&] { config.Replace(std::string("borrows_per_day: 9\n") + text, "server.yaml"); },
             testing::ThrowsMessage<std::runtime_error>(testing::StrEq(std::string("server.yaml:2: ") + message)))
             << text;
-        EXPECT_TRUE(config == before) << text;
+        EXPECT_EQ(config, before) << text;
     }
 }
 
@@ -284,6 +396,32 @@ TEST(Config, WhatTheGameCannotHonourIsRefusedByItsSectionKeyAndValue) {
 Config ShippedSettings() {
     Config config;
     config.board = {.status = Board::Status::Normal, .storeUrl = "market://details?id=org.knightvolley.game"};
+    config.board.maintenanceMessage = {
+        .en = "The castle is closed for repairs from {0} to {1}.",
+        .jp = "{0}から{1}までメンテナンスを行っています。",
+        .ko = "{0}부터 {1}까지 점검 중입니다.",
+        .zh = "城堡维修中，{0} 至 {1} 暂停开放。",
+        .es = "El castillo está cerrado por reparaciones de {0} a {1}.",
+        .fr = "Le château est fermé pour travaux de {0} à {1}.",
+        .it = "Il castello è chiuso per lavori dal {0} al {1}.",
+        .de = "Die Burg ist von {0} bis {1} wegen Reparaturen geschlossen.",
+        .pt = "O castelo está fechado para reparos de {0} até {1}.",
+        .tr = "Kale {0} ile {1} arasında onarım nedeniyle kapalı.",
+        .ar = "القلعة مغلقة للصيانة من \u200e{0} إلى \u200e{1}.",
+    };
+    config.board.updateMessage = {
+        .en = "A new version is ready. Please update to keep playing.",
+        .jp = "新しいバージョンがあります。アップデートしてください。",
+        .ko = "새 버전이 나왔습니다. 업데이트해 주세요.",
+        .zh = "新版本已推出，请更新后继续游戏。",
+        .es = "Hay una versión nueva. Actualiza para seguir jugando.",
+        .fr = "Une nouvelle version est prête. Mets à jour pour continuer à jouer.",
+        .it = "È pronta una nuova versione. Aggiorna per continuare a giocare.",
+        .de = "Eine neue Version ist da. Aktualisiere, um weiterzuspielen.",
+        .pt = "Uma nova versão está disponível. Atualize para continuar jogando.",
+        .tr = "Yeni bir sürüm hazır. Oynamaya devam etmek için güncelle.",
+        .ar = "يتوفر إصدار جديد. حدّث اللعبة لمواصلة اللعب.",
+    };
     const auto weekly = [](int32_t kind, int64_t day) {
         return EventWindow{.type = kind, .weekly = true, .start = day * kDay, .seconds = 24 * kHour};
     };
@@ -315,25 +453,19 @@ Config ShippedSettings() {
 TEST(Config, TheShippedSettingsAndTheEdgesOfWhatTheGameReadsAreTaken) {
     Config config;
     config.Replace(kDefaultConfig);
-    Config expected = ShippedSettings();
-    // The board's texts in each language: a few of them by hand, and none left out.
-    const Board::Message& maintenance = config.board.maintenanceMessage;
-    EXPECT_EQ(maintenance.en, "The castle is closed for repairs from {0} to {1}.");
-    EXPECT_EQ(maintenance.ar, "القلعة مغلقة للصيانة من \u200e{0} إلى \u200e{1}.");
-    EXPECT_EQ(config.board.updateMessage.de, "Eine neue Version ist da. Aktualisiere, um weiterzuspielen.");
+    const Config expected = ShippedSettings();
+    // Text by text and section by section first, so that a failure shows the one that differs.
     for (const auto& [language, text] : Board::kMessageLanguages) {
-        EXPECT_NE(maintenance.*text, "") << language;
-        EXPECT_NE(config.board.updateMessage.*text, "") << language;
+        EXPECT_EQ(config.board.maintenanceMessage.*text, expected.board.maintenanceMessage.*text) << language;
+        EXPECT_EQ(config.board.updateMessage.*text, expected.board.updateMessage.*text) << language;
     }
-    expected.board.maintenanceMessage = maintenance;
-    expected.board.updateMessage = config.board.updateMessage;
-    EXPECT_TRUE(config.board == expected.board);
-    EXPECT_TRUE(config.events == expected.events);
-    EXPECT_TRUE(config.attendanceRewards == expected.attendanceRewards);
-    EXPECT_TRUE(config.welcomeMail == expected.welcomeMail);
-    EXPECT_TRUE(config.stockFriends == expected.stockFriends);
-    EXPECT_TRUE(config == expected);
-    EXPECT_TRUE(Config::Default() == expected);
+    EXPECT_EQ(config.board, expected.board);
+    EXPECT_EQ(config.events, expected.events);
+    EXPECT_EQ(config.attendanceRewards, expected.attendanceRewards);
+    EXPECT_EQ(config.welcomeMail, expected.welcomeMail);
+    EXPECT_EQ(config.stockFriends, expected.stockFriends);
+    EXPECT_EQ(config, expected);
+    EXPECT_EQ(Config::Default(), expected);
 
     config.Replace("events: [{kind: GOLD_DOUBLE, start: \"2028-02-29 23:59:59\", hours: 69879672}, {kind: SALE_HERO, "
                    "every: sunday, hour: 23, hours: 168, level_min: 99, level_max: 99, not_in: KR}]\n"
@@ -346,6 +478,11 @@ TEST(Config, TheShippedSettingsAndTheEdgesOfWhatTheGameReadsAreTaken) {
     EXPECT_EQ(config.stockFriends[1].unit.level, 5);
     EXPECT_EQ(config.borrowsPerDay, 0);
     EXPECT_EQ(config.board.maintenanceEnd, "2026-03-01 12:00:01");
+    // The last start that leaves an hour, and names as long and as foreign as a login's.
+    config.Replace("events: [{kind: GOLD_DOUBLE, start: \"9999-12-31 22:59:59\", hours: 1}]\n"
+                   "stock_friends: [{name: Sir Bounce the Very Long of Name, hero: 50001}, {name: فارس, gun: 10001}]");
+    EXPECT_EQ(FormatServiceDate(config.events[0].start + config.events[0].seconds), "9999-12-31 23:59:59");
+    EXPECT_EQ(config.stockFriends[1].name, "فارس");
     // The board's dates reach the game as text, in the one form in which it reads every date.
     config.Replace("board: {maintenance_start: \"2026-7-14 11:0:0\", maintenance_end: \"2026-07-14 13:00:00\"}");
     EXPECT_EQ(config.board.maintenanceStart, "2026-07-14 11:00:00");

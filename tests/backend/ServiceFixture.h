@@ -24,6 +24,12 @@ struct ScratchFolder {
     std::filesystem::path path;
 };
 
+// Inline and here, so that every test prints a row alike: each instance of the printer is the same.
+inline void PrintTo(const Row& row, std::ostream* out) {
+    *out << "{kind " << int(row.kind) << " id " << row.id << " sub " << row.subId << " qty " << row.quantity
+         << " reserve " << row.reserve << " level " << row.level << " exclude " << row.exclude << "}";
+}
+
 inline Json ItemBody(int action, const std::vector<Row>& rows) {
     Json items = Json::array();
     for (const Row& row : rows) {

@@ -47,6 +47,13 @@ refused 'board: {maintenance_start: "2026-7-32 11:0:0"}' \
     "board: maintenance_start: expected a date like 2026-03-01 12:00:00, not '2026-7-32 11:0:0'"
 refused 'welcome_mail: [{title: 44901, gift: gold, amount: 5, days: 3, amount: 7}]' \
     "welcome_mail: 'amount' is written twice"
+refused 'board: {maintenance_message: {en: Closed, en: Shut}}' "board: maintenance_message: 'en' is written twice"
+refused 'board: {server_url: [http://a.test]}' "board: server_url: expected a text"
+refused 'board: {maintenance_start: {at: "2026-03-01 12:00:00"}}' "board: maintenance_start: expected a text"
+refused 'events: [{kind: GOLD_DOUBLE, start: "9999-12-31 23:00:00", hours: 2}]' \
+    "events: start: expected a date before 9999-12-31 23:00:00, not '9999-12-31 23:00:00'"
+refused 'stock_friends: [{name: "Pip\a", hero: 50001}]' \
+    "stock_friends: name: expected a name of up to 32 characters, with no control character and no space at either end, not 'Pip"$'\a'"'"
 
 # whole FILE_TEXT MESSAGE: a file that is wrong as a whole, at the door of files.
 whole() {
