@@ -237,7 +237,9 @@ std::string ReadBoardDate(const Node& node) {
 
 // A reader of an empty text, or of what `read` takes. A list or a map is no text, empty or not.
 auto Unless(std::string (*read)(const Node&)) {
-    return [=](const Node& node) { return node.IsNull() || (node.IsScalar() && node.Scalar().empty()) ? std::string() : read(node); };
+    return [=](const Node& node) {
+        return node.IsNull() || (node.IsScalar() && node.Scalar().empty()) ? std::string() : read(node);
+    };
 }
 
 // Unlike the lists, the board keeps whatever the file leaves out.

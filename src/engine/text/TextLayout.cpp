@@ -233,8 +233,8 @@ TextLayout LayOut(std::u32string_view text, const TextFormat& format, Vec2 box) 
 
 // Marks that belong to the character before them, and the joiners between two.
 bool IsCombining(char32_t c) {
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 || c == 0x200C ||
-           c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F);
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 || c == 0x200C || c == 0x200D ||
+           (c >= 0xFE00 && c <= 0xFE0F);
 }
 
 // The first `count` characters and "…", without the spaces and breaks before it.

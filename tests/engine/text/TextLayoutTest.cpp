@@ -68,5 +68,43 @@ TEST(TextLayout, WrapsThenShrinksThenOverflows) {
     }
 }
 
+// A name has no translator to shorten it, so what does not fit at the smallest size is cut, and "…" stands at its
+// end: on the right of a name in Latin letters, on the left of one in Arabic.
+TEST(TextLayout, AnEllipsisCutsWhatDoesNotFitAtItsEnd) {
+    const uint32_t ellipsis = GlyphsOf("…").front();
+    const struct {
+        std::string text;
+        bool cut;
+        bool ellipsisOnTheRight;
+    } cases[] = {
+        {"ROBIN ARCHER", false, true},
+        {std::string(200, 'W'), true, true},
+        {"SIR BOUNCE THE VERY LONG OF NAME", true, true},
+        {"فارس الليل فارس الليل فارس الليل", true, false},
+        {"W\nW\nW", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const TextFormat format{.size = 28, .minSize = 20, .wrap = false, .align = {0, 0.5f}, .ellipsis = true};
+        const TextLayout layout = LayOutText(c.text, format, {264, 40});
+        EXPECT_EQ(layout.cut, c.cut);
+        EXPECT_FALSE(layout.overflows);
+        EXPECT_LE(layout.extent.x, 264.01f);
+        ASSERT_FALSE(layout.glyphs.empty());
+        const auto [left, right] =
+            std::ranges::minmax_element(layout.glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.pen.x; });
+        const uint32_t end = c.ellipsisOnTheRight ? right->index : left->index;
+        EXPECT_EQ(end == ellipsis, c.cut);
+    }
+    // As much as fits is kept: one letter more would leave the box even at the smallest size.
+    const TextFormat plain{.size = 28, .minSize = 20, .wrap = false};
+    TextFormat cutting = plain;
+    cutting.ellipsis = true;
+    const size_t kept = LayOutText(std::string(200, 'W'), cutting, {264, 40}).glyphs.size() - 1;
+    EXPECT_GT(kept, 5);
+    EXPECT_FALSE(LayOutText(std::string(kept, 'W') + "…", plain, {264, 40}).overflows);
+    EXPECT_TRUE(LayOutText(std::string(kept + 1, 'W') + "…", plain, {264, 40}).overflows);
+}
+
 } // namespace
 } // namespace kv
