@@ -253,10 +253,15 @@ size_t LengthBeforeEllipsis(std::u32string_view text, const TextFormat& format, 
         if (!IsCombining(text[at]))
             cuts.push_back(at);
     }
-    size_t fits = 0, over = cuts.size();
+    const auto overflows = [&](size_t cut) { return LayOut(CutShort(text, cuts[cut]), format, box).overflows; };
+    // Doubling first, so that a text far too long is shaped only as far as its box could reach.
+    size_t fits = 0, over = 1;
+    for (; over < cuts.size() && !overflows(over); over *= 2)
+        fits = over;
+    over = std::min(over, cuts.size()); // the whole text overflows
     while (over - fits > 1) {
         const size_t middle = (fits + over) / 2;
-        (LayOut(CutShort(text, cuts[middle]), format, box).overflows ? over : fits) = middle;
+        (overflows(middle) ? over : fits) = middle;
     }
     return cuts[fits];
 }

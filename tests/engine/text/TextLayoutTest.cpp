@@ -78,7 +78,7 @@ TEST(TextLayout, AnEllipsisCutsWhatDoesNotFitAtItsEnd) {
         bool ellipsisOnTheRight;
     } cases[] = {
         {"ROBIN ARCHER", false, true},
-        {std::string(200, 'W'), true, true},
+        {std::string(200'000, 'W'), true, true},
         {"SIR BOUNCE THE VERY LONG OF NAME", true, true},
         {"فارس الليل فارس الليل فارس الليل", true, false},
         {"W\nW\nW", true, true},
