@@ -5,8 +5,9 @@
 
 namespace kv::backend {
 
-// The most characters that a player's name keeps. A friend row shows about 22 capitals at its smallest size and cuts
-// the rest with "…", so this keeps whole every name that a row could show whole, and a little more.
+// The most characters that a player's name keeps. At its smallest size a friend row has room for some 19 capitals of
+// average width (about 40 of the narrowest) and cuts the rest with "…": this keeps more of nearly any name than a row
+// can show, and bounds what every row lays out.
 inline constexpr size_t kMaxNameCharacters = 32;
 
 // A name as the server keeps and shows it: valid UTF-8 without control characters or marks that turn the direction
