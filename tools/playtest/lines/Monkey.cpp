@@ -1,12 +1,19 @@
 // A player without a plan, to find what a sensible one never would.
 
 #include "backend/LocalServer.h"
+#include "data/QvData.h"
+#include "data/QvInven.h"
+#include "director/QvGameMaster.h"
+#include "engine/core/EnumNames.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Pointer.h"
+#include "framework/QvSceneManager.h"
 #include "platform/QvNetManager.h"
 #include "playtest/Probe.h"
 #include "playtest/player/Player.h"
+#include "sdk/GamesService.h"
 #include "sdk/Purchases.h"
+#include "server/protocol/Items.h"
 #include "shop/stores/GemPackDelivery.h"
 
 #include <set>
@@ -17,8 +24,29 @@ namespace {
 constexpr const char* kFaults[] = {"server down", "server delay 1", "server drop 1", "server drop 12",
                                    "server up",   "server up",      "server up",     "server up"};
 
+// What signs the player in or out, or offers another account: pressed now and then, not whenever it is in reach. The
+// phone's sheet of accounts offers two; the monkey's phone is mostly signed in to the first, as a player's has one.
+constexpr std::string_view kLeavesAccount[] = {
+    "ON_CLICK_SETTING_LOGOUT", "ON_CLICK_LOGOUT",    "OnClick_GoogleLogin", "OnClick_FacebookLogin",
+    "OnClick_FacebookLogout",  "OnClick_AppleLogin", "ON_CLICK_CHOICE(1)"};
+constexpr float kLeaveOdds = 0.03f;
+constexpr float kFocusOdds = 0.85f; // of the battles that the monkey means to win
+constexpr int kWaysHome = 8;
+
+bool LeavesAccount(const Pointer::Target& target) {
+    return std::ranges::any_of(target.handlers, [](const std::string& handler) {
+        return std::ranges::any_of(kLeavesAccount, [&](std::string_view name) {
+            return handler == name || handler.substr(0, handler.find('(')) == name;
+        });
+    });
+}
+
 bool IsLoggedIn() {
     return QvNetManager::Static && QvNetManager::Static->GetState() == QvNetManager::State::FINISH;
+}
+
+bool IsPressable(Session& session, const std::string& name) {
+    return Probes::Read(session, "pressable:" + name) == "true";
 }
 
 int KillsSoFar(const Session& session) {
@@ -62,6 +90,37 @@ std::string WithoutGems(const std::string& account) {
     return rest;
 }
 
+// What a run reached is kept in the session's memory under this prefix, so that it outlives the launches.
+constexpr std::string_view kReached = "reached ";
+
+int Reached(const Session& session, const std::string& what) {
+    const auto found = session.Remembered().find(std::string(kReached) + what);
+    return found == session.Remembered().end() ? 0 : std::stoi(found->second);
+}
+
+void AddReached(Session& session, const std::string& what, int count = 1) {
+    session.Remember(std::string(kReached) + what, std::to_string(Reached(session, what) + count));
+}
+
+std::string Memo(const Session& session, const std::string& name) {
+    const auto found = session.Remembered().find(name);
+    return found == session.Remembered().end() ? "" : found->second;
+}
+
+// The screen a player would say the game was on.
+std::string ScreenName() {
+    const Ref<QvGameMaster> director = QvGameMaster::Static;
+    if (!director || !IsLoggedIn())
+        return "start";
+    std::string screen =
+        QvGameMaster::gameMode == GameMode::CHALLENGE && director->GetState() != QvGameMaster::State::IDLE
+            ? "challenge"
+            : EnumName(director->GetState());
+    if (QvSceneManager::Static->PopupCount() > 0)
+        screen += " under a popup";
+    return screen;
+}
+
 class Monkey {
 public:
     Monkey(Session& session, Words& words) : session(session), actionsLeft(words.Integer()) {
@@ -80,11 +139,16 @@ public:
             while (actionsLeft > 0) {
                 --actionsLeft;
                 Act();
+                Observe();
             }
             session.Run("server up");
             session.Run("sdk cloud ask");
             Player::GoToLobby(session);
+            Observe();
+            CountTraffic();
+            PrintReached();
         } catch (const Session::Quit&) {
+            AddReached(session, "quits");
             Relaunch();
         }
     }
@@ -92,22 +156,48 @@ public:
 private:
     void Act() {
         const float roll = dice.Range(0, 100);
-        if (roll < 50)
-            TapAnyControl();
-        else if (roll < 62)
-            FireOrDrag();
-        else if (roll < 72)
-            session.Touch({AnyPoint()});
-        else if (roll < 79)
-            session.PressBack();
-        else if (roll < 80)
-            session.Run("background 40");
-        else if (roll < 82 && faults)
-            session.Run(kFaults[dice.Next() % std::size(kFaults)]);
-        else if (roll < 83 && kills)
+        if (roll < 0.4f && kills)
             Kill();
+        else if (roll < 2.4f && faults)
+            session.Run(kFaults[dice.Next() % std::size(kFaults)]);
+        else if (roll < 3)
+            session.Run("background 40");
+        else if (isFocused && QvGameMaster::Static && QvGameMaster::Static->IsInBattle())
+            PlayTurn(roll);
+        else if (roll < 50)
+            TapAnyControl();
+        else if (roll < 58)
+            StartPlaying();
+        else if (roll < 66)
+            FireOrDrag();
+        else if (roll < 74)
+            session.Touch({AnyPoint()});
+        else if (roll < 80)
+            session.PressBack();
         else
             session.Wait(dice.Range(0, 3) * dice.Fraction());
+    }
+
+    // A wave the monkey means to get through: fair shots mostly, and now and then whatever comes to hand.
+    void PlayTurn(float roll) {
+        if (roll < 8)
+            TapAnyControl();
+        else if (roll < 10)
+            session.Touch({AnyPoint()});
+        else if (roll < 11)
+            session.PressBack();
+        else if (Player::CanFire())
+            Player::Fire(session, roll < 25 ? dice.Range(-80, 80) : Player::HumanAngle());
+        else if (!Player::Dismiss(session))
+            session.Wait(dice.Range(0.2f, 2));
+    }
+
+    // In the lobby or on the clear screen, the way on is the most likely press.
+    void StartPlaying() {
+        if (!QvGameMaster::Static || QvGameMaster::Static->IsInBattle())
+            FireOrDrag();
+        else if (!Player::TryTap(session, "ON_CLICK_NEXT_WAVE") && !Player::TryTap(session, "Lobby:ON_CLICK_CONTINUE"))
+            TapAnyControl();
     }
 
     Vec2 AnyPoint() { return {dice.Range(0, kScreenWidth), dice.Range(0, kScreenHeight)}; }
@@ -115,11 +205,16 @@ private:
     void TapAnyControl() {
         std::vector<Pointer::Target> targets = Pointer::Targets();
         std::erase_if(targets, std::not_fn(&Pointer::Target::CanBePressed));
+        if (dice.Fraction() >= kLeaveOdds)
+            std::erase_if(targets, LeavesAccount);
         // Left to chance, it would pause or shop at every turn and never see a wave end.
-        if (targets.empty() || (Player::CanFire() && dice.Fraction() < 0.7f))
+        if (targets.empty() || (Player::CanFire() && dice.Fraction() < 0.7f)) {
             FireOrDrag();
-        else
-            session.Touch({targets[dice.Next() % targets.size()].point});
+            return;
+        }
+        const Pointer::Target& target = targets[dice.Next() % targets.size()];
+        NotePress(target.handlers.empty() ? "a control" : target.handlers.front());
+        session.Touch({target.point});
     }
 
     void FireOrDrag() {
@@ -130,6 +225,7 @@ private:
     }
 
     void Kill() {
+        AddReached(session, "kills on " + ScreenName());
         if (IsLoggedIn()) {
             const uint32_t account = QvNetManager::Static->accountIdx;
             session.Remember("killed", std::to_string(account));
@@ -166,12 +262,136 @@ private:
         session.Remember("kills", std::to_string(KillsSoFar(session) + 1));
     }
 
+    // The run keeps to the account it first logged in to. When a press has taken it elsewhere, it goes back the way a
+    // player would: through a login of a platform that the account is linked to, chosen in the settings.
+    void KeepToHome() {
+        if (!IsLoggedIn())
+            return;
+        const uint32_t account = QvNetManager::Static->accountIdx;
+        if (!session.Remembered().contains("home")) {
+            session.Remember("home", std::to_string(account));
+            session.Remember("wave seen", std::to_string(session.App().Server()->GetService().GetPlayer(account).wave));
+        }
+        const auto home = uint32_t(std::stoul(session.Recall("$home")));
+        if (account == home)
+            return;
+        AddReached(session, "left its account after " + Memo(session, "last press"));
+        for (int way = 0; way < kWaysHome && QvNetManager::Static->accountIdx != home; ++way)
+            TryWayHome(way);
+        if (!IsLoggedIn() || QvNetManager::Static->accountIdx != home)
+            Fail("the monkey left account {} for {} after {}, and found no way back", home,
+                 IsLoggedIn() ? std::to_string(QvNetManager::Static->accountIdx) : "none", Memo(session, "last press"));
+        AddReached(session, "came back to its account");
+    }
+
+    // The last few presses, which say how the run left its account.
+    void NotePress(const std::string& handler) {
+        std::vector<std::string> presses = Split(Memo(session, "last press"), ", ");
+        presses.push_back(handler);
+        if (presses.size() > 4)
+            presses.erase(presses.begin());
+        session.Remember("last press", fmt::to_string(fmt::join(presses, ", ")));
+    }
+
+    // From the lobby of another account: the settings' games-services login, with one of the phone's accounts, and the
+    // switch it offers; or, when that login is taken by the account in use, a logout first.
+    void TryWayHome(int way) {
+        Player::GoToLobby(session);
+        if (!Player::TryTap(session, "ON_CLICK_SETTING"))
+            return;
+        session.Wait(Player::kGlanceSeconds);
+        if (!Player::TryTap(session, "OnClick_GoogleLogin")) {
+            if (Player::TryTap(session, "ON_CLICK_SETTING_LOGOUT"))
+                Player::TryTap(session, "ON_CLICK_LOGOUT");
+        } else {
+            // The game asks to link first, the phone which of its accounts, and the game whether to switch.
+            const std::string choice = fmt::format("ON_CLICK_CHOICE({})", way % 2);
+            for (int prompt = 0; prompt < 3 && IsLoggedIn(); ++prompt) {
+                session.WaitUntil(
+                    [&] {
+                        return !IsLoggedIn() || IsPressable(session, choice) || IsPressable(session, "OnClick_CONFIRM");
+                    },
+                    5);
+                if (!Player::TryTap(session, choice))
+                    Player::TryTap(session, "OnClick_CONFIRM");
+            }
+        }
+        session.Wait(1);
+        session.WaitUntil([] { return !IsLoggedIn(); }, 3);
+        Player::GoToLobby(session);
+        session.WaitUntil(IsLoggedIn, 10);
+    }
+
+    // What the game shows of its progress, as it happens: the waves that its account clears, the bosses it meets and
+    // beats, and the challenges it begins.
+    void Observe() {
+        KeepToHome();
+        const Ref<QvGameMaster> director = QvGameMaster::Static;
+        if (!IsLoggedIn() || !director || !QvInven::Static || !session.Remembered().contains("home"))
+            return;
+        const int wave = QvInven::Static->waveCurrent;
+        const bool isChallenge = QvGameMaster::gameMode == GameMode::CHALLENGE;
+        // Before the account has been read into the game, its wave is the first.
+        if (const int seen = std::stoi(session.Recall("$wave seen")); !isChallenge && wave > seen) {
+            for (int cleared = std::max(seen, 1); cleared < wave; ++cleared) {
+                AddReached(session, "waves cleared");
+                if (QvData::Static->GetWaveType(cleared) == QvCSVParserStage::Wave_Type::BOSS)
+                    AddReached(session, "bosses beaten");
+            }
+            session.Remember("wave seen", std::to_string(wave));
+        }
+
+        const bool inBattle = director->IsInBattle();
+        if (inBattle && !wasInBattle) {
+            isFocused = dice.Fraction() < kFocusOdds;
+            if (isChallenge)
+                AddReached(session, "challenges begun");
+            else if (QvData::Static->GetWaveType(wave) == QvCSVParserStage::Wave_Type::BOSS)
+                AddReached(session, "boss waves begun");
+            else
+                AddReached(session, "waves begun");
+        }
+        wasInBattle = inBattle;
+    }
+
+    // Adds what the server of this launch was asked for to what the run has reached.
+    void CountTraffic() {
+        if (!session.App().Server())
+            return;
+        const backend::Traffic traffic = session.App().Server()->GetTraffic();
+        for (const auto& [request, count] : traffic.received)
+            AddReached(session, "sent " + request, count);
+        for (const auto& [request, count] : traffic.applied)
+            AddReached(session, "applied " + request, count);
+    }
+
+    void PrintReached() {
+        std::string text = "The monkey reached:\n";
+        for (const auto& [name, value] : session.Remembered()) {
+            if (!name.starts_with(kReached))
+                continue;
+            std::string what = name.substr(kReached.size());
+            if (const std::string item = "sent POST /item "; what.starts_with(item)) {
+                const int code = std::stoi(what.substr(item.size()));
+                what += fmt::format(" {} (applied {})", EnumName(ItemActionType(code)),
+                                    Reached(session, "applied POST /item " + std::to_string(code)));
+            } else if (what.starts_with("applied POST /item ")) {
+                continue;
+            }
+            text += fmt::format("  {}: {}\n", what, value);
+        }
+        fmt::print("{}", text);
+    }
+
     [[noreturn]] void Relaunch() {
+        CountTraffic();
         session.Relaunch(fmt::format("monkey {}{}{}", actionsLeft, faults ? " faults" : "", kills ? " kills" : ""));
     }
 
     Session& session;
     int actionsLeft;
+    bool wasInBattle = false;
+    bool isFocused = false;
     bool faults = false;
     bool kills = false;
     Random::Sequence dice{uint64_t(Random::Range(0, INT32_MAX))};
