@@ -41,6 +41,21 @@ bool LeavesAccount(const Pointer::Target& target) {
     });
 }
 
+constexpr float kAdPatience = 0.8f; // how often the monkey lets an ad play on, where it could skip it
+
+// The phone's sheet of an ad offers nothing to choose, only a way out.
+bool IsShowingAd() {
+    const std::vector<Pointer::Target> targets = Pointer::Targets();
+    const auto offers = [&](std::string_view handler) {
+        return std::ranges::any_of(targets, [&](const Pointer::Target& target) {
+            return target.CanBePressed() && std::ranges::any_of(target.handlers, [&](const std::string& name) {
+                       return name.starts_with(handler);
+                   });
+        });
+    };
+    return offers("ON_CLICK_LEAVE") && !offers("ON_CLICK_CHOICE");
+}
+
 bool IsLoggedIn() {
     return QvNetManager::Static && QvNetManager::Static->GetState() == QvNetManager::State::FINISH;
 }
@@ -156,7 +171,9 @@ public:
 private:
     void Act() {
         const float roll = dice.Range(0, 100);
-        if (roll < 0.4f && kills)
+        if (IsShowingAd() && dice.Fraction() < kAdPatience)
+            session.Wait(dice.Range(0.5f, 6));
+        else if (roll < 0.4f && kills)
             Kill();
         else if (roll < 2.4f && faults)
             session.Run(kFaults[dice.Next() % std::size(kFaults)]);
