@@ -141,10 +141,15 @@ public:
     Monkey(Session& session, Words& words) : session(session), actionsLeft(words.Integer()) {
         while (!words.IsEmpty()) {
             const std::string word = words.Text();
-            if (word != "faults" && word != "kills")
+            if (word == "resumed")
+                resumed = true;
+            else if (word != "faults" && word != "kills")
                 Fail("the monkey knows no '{}'", word);
-            (word == "faults" ? faults : kills) = true;
+            else
+                (word == "faults" ? faults : kills) = true;
         }
+        if (!resumed)
+            BeginRun();
     }
 
     void Play() {
@@ -285,7 +290,7 @@ private:
         if (!IsLoggedIn())
             return;
         const uint32_t account = QvNetManager::Static->accountIdx;
-        if (!session.Remembered().contains("home")) {
+        if (Memo(session, "home").empty()) {
             session.Remember("home", std::to_string(account));
             session.Remember("wave seen", std::to_string(session.App().Server()->GetService().GetPlayer(account).wave));
         }
@@ -344,7 +349,7 @@ private:
     void Observe() {
         KeepToHome();
         const Ref<QvGameMaster> director = QvGameMaster::Static;
-        if (!IsLoggedIn() || !director || !QvInven::Static || !session.Remembered().contains("home"))
+        if (!IsLoggedIn() || !director || !QvInven::Static || Memo(session, "home").empty())
             return;
         const int wave = QvInven::Static->waveCurrent;
         const bool isChallenge = QvGameMaster::gameMode == GameMode::CHALLENGE;
@@ -385,7 +390,7 @@ private:
     void PrintReached() {
         std::string text = "The monkey reached:\n";
         for (const auto& [name, value] : session.Remembered()) {
-            if (!name.starts_with(kReached))
+            if (!name.starts_with(kReached) || value == "0")
                 continue;
             std::string what = name.substr(kReached.size());
             if (const std::string item = "sent POST /item "; what.starts_with(item)) {
@@ -402,7 +407,18 @@ private:
 
     [[noreturn]] void Relaunch() {
         CountTraffic();
-        session.Relaunch(fmt::format("monkey {}{}{}", actionsLeft, faults ? " faults" : "", kills ? " kills" : ""));
+        session.Relaunch(
+            fmt::format("monkey {}{}{} resumed", actionsLeft, faults ? " faults" : "", kills ? " kills" : ""));
+    }
+
+    // A new line of script is a new run, which may begin on another account: what an earlier one reached is not its.
+    void BeginRun() {
+        session.Remember("home", "");
+        session.Remember("last press", "");
+        for (const auto& [name, value] : Session::Memory(session.Remembered())) {
+            if (name.starts_with(kReached))
+                session.Remember(name, "0");
+        }
     }
 
     Session& session;
@@ -411,19 +427,34 @@ private:
     bool isFocused = false;
     bool faults = false;
     bool kills = false;
+    bool resumed = false;
     Random::Sequence dice{uint64_t(Random::Range(0, INT32_MAX))};
 };
 
 const Lines lines{
-    {"monkey N [faults] [kills]",
-     "N random touches, back keys and waits, with server faults and kills if asked; then makes its way to the lobby. "
-     "A quit is a relaunch",
+    {"monkey N [faults] [kills] [resumed]",
+     "N random touches, back keys and waits, with server faults and kills if asked; then makes its way to the lobby "
+     "and prints what it reached. It keeps to the account it began on. A quit is a relaunch, after which the run goes "
+     "on `resumed`",
      [](Session& session, Words& words) { Monkey(session, words).Play(); }},
 };
 
 const Probes probes{
     {"kills", "how many of the monkey's kills the account has come through",
      [](Session& session, const std::string&) { return std::to_string(KillsSoFar(session)); }},
+    {"reached:WHAT",
+     "how many times the monkey's run reached it, as its closing summary words it, with _ for a space: "
+     "`waves_cleared`, `applied_POST_/item_600`",
+     [](Session& session, const std::string& what) {
+         std::string words = what;
+         std::ranges::replace(words, '_', ' ');
+         return std::to_string(Reached(session, words));
+     }},
+    {"monkey_home", "whether the game is logged in to the account that the monkey's run began on",
+     [](Session& session, const std::string&) {
+         return fmt::to_string(IsLoggedIn() && !Memo(session, "home").empty() &&
+                               std::to_string(QvNetManager::Static->accountIdx) == session.Recall("$home"));
+     }},
 };
 
 } // namespace
