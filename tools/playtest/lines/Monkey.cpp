@@ -41,7 +41,8 @@ bool LeavesAccount(const Pointer::Target& target) {
     });
 }
 
-constexpr float kAdPatience = 0.8f; // how often the monkey lets an ad play on, where it could skip it
+constexpr float kChallengeOdds = 0.25f; // of the starts from the lobby
+constexpr float kAdPatience = 0.8f;     // how often the monkey lets an ad play on, where it could skip it
 
 // The phone's sheet of an ad offers nothing to choose, only a way out.
 bool IsShowingAd() {
@@ -202,8 +203,10 @@ private:
 
     // A wave the monkey means to get through: fair shots mostly, and now and then whatever comes to hand.
     void PlayTurn(float roll) {
-        if (roll < 8)
+        if (roll < 7)
             TapAnyControl();
+        else if (roll < 8)
+            VisitStore();
         else if (roll < 10)
             session.Touch({AnyPoint()});
         else if (roll < 11)
@@ -214,11 +217,42 @@ private:
             session.Wait(dice.Range(0.2f, 2));
     }
 
-    // In the lobby or on the clear screen, the way on is the most likely press.
+    // In the lobby or on the clear screen, the way on is the most likely press: the next wave, or now and then a
+    // challenge, paid for when its free try has gone.
     void StartPlaying() {
         if (!QvGameMaster::Static || QvGameMaster::Static->IsInBattle())
             FireOrDrag();
-        else if (!Player::TryTap(session, "ON_CLICK_NEXT_WAVE") && !Player::TryTap(session, "Lobby:ON_CLICK_CONTINUE"))
+        else if (Player::TryTap(session, "ON_CLICK_NEXT_WAVE") ||
+                 Player::TryTap(session, "ON_CLICK_CHALLENGE_CONFIRM_YES"))
+            return;
+        else if (dice.Fraction() < kChallengeOdds ? !StartChallenge()
+                                                  : !Player::TryTap(session, "Lobby:ON_CLICK_CONTINUE"))
+            TapAnyControl();
+    }
+
+    bool StartChallenge() {
+        if (!Player::TryTap(session, "ON_CLICK_CONTINUE_CHALLENGE"))
+            return false;
+        session.Wait(Player::kGlanceSeconds);
+        // The tier of the princess's level is open, and the others not: the monkey presses what gives.
+        const auto first = int(dice.Next() % QvInven::kChallengeTiers);
+        for (int tier = 0; tier < QvInven::kChallengeTiers; ++tier) {
+            const std::string name =
+                fmt::format("ON_CLICK_CONTINUE_QUICK({})", (first + tier) % QvInven::kChallengeTiers);
+            if (IsPressable(session, name)) {
+                session.Run("tap " + name);
+                // Once the free try has gone, a try costs gems.
+                if (dice.Fraction() < 0.5f)
+                    Player::TryTap(session, "ON_CLICK_CHALLENGE_CONFIRM_YES");
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A look at the stores in the middle of a wave, which reports the wave's earnings so far.
+    void VisitStore() {
+        if (!Player::TryTap(session, dice.Fraction() < 0.5f ? "ON_CLICK_STORE_GOLD" : "ON_CLICK_STORE_GEM"))
             TapAnyControl();
     }
 
