@@ -11,7 +11,6 @@
 #include "platform/QvNetManager.h"
 #include "playtest/Probe.h"
 #include "playtest/player/Player.h"
-#include "sdk/GamesService.h"
 #include "sdk/Purchases.h"
 #include "server/protocol/Items.h"
 #include "shop/stores/GemPackDelivery.h"
@@ -30,8 +29,10 @@ constexpr std::string_view kLeavesAccount[] = {
     "ON_CLICK_SETTING_LOGOUT", "ON_CLICK_LOGOUT",    "OnClick_GoogleLogin", "OnClick_FacebookLogin",
     "OnClick_FacebookLogout",  "OnClick_AppleLogin", "ON_CLICK_CHOICE(1)"};
 constexpr float kLeaveOdds = 0.03f;
-constexpr float kFocusOdds = 0.85f; // of the battles that the monkey means to win
-constexpr int kWaysHome = 8;
+constexpr int kWaysHome = 12;
+constexpr float kFocusOdds = 0.85f;     // of the battles that the monkey means to win
+constexpr float kChallengeOdds = 0.25f; // of the starts from the lobby
+constexpr float kAdPatience = 0.8f;     // how often the monkey lets an ad play on, where it could skip it
 
 bool LeavesAccount(const Pointer::Target& target) {
     return std::ranges::any_of(target.handlers, [](const std::string& handler) {
@@ -40,9 +41,6 @@ bool LeavesAccount(const Pointer::Target& target) {
         });
     });
 }
-
-constexpr float kChallengeOdds = 0.25f; // of the starts from the lobby
-constexpr float kAdPatience = 0.8f;     // how often the monkey lets an ad play on, where it could skip it
 
 // The phone's sheet of an ad offers nothing to choose, only a way out.
 bool IsShowingAd() {
@@ -319,7 +317,7 @@ private:
     }
 
     // The run keeps to the account it first logged in to. When a press has taken it elsewhere, it goes back the way a
-    // player would: through a login of a platform that the account is linked to, chosen in the settings.
+    // player would, through the settings, and reads back that it is there.
     void KeepToHome() {
         if (!IsLoggedIn())
             return;
@@ -349,18 +347,16 @@ private:
         session.Remember("last press", fmt::to_string(fmt::join(presses, ", ")));
     }
 
-    // From the lobby of another account: the settings' games-services login, with one of the phone's accounts, and the
-    // switch it offers; or, when that login is taken by the account in use, a logout first.
+    // From the lobby of another account: the settings' login of games services or of the social network, with one of
+    // the phone's accounts, and the switch it offers; or, when both logins are the account in use's, a logout first.
     void TryWayHome(int way) {
         Player::GoToLobby(session);
         if (!Player::TryTap(session, "ON_CLICK_SETTING"))
             return;
         session.Wait(Player::kGlanceSeconds);
-        if (!Player::TryTap(session, "OnClick_GoogleLogin")) {
-            if (Player::TryTap(session, "ON_CLICK_SETTING_LOGOUT"))
-                Player::TryTap(session, "ON_CLICK_LOGOUT");
-        } else {
-            // The game asks to link first, the phone which of its accounts, and the game whether to switch.
+        const char* login = (way / 2) % 2 == 0 ? "OnClick_GoogleLogin" : "OnClick_FacebookLogin";
+        if (Player::TryTap(session, login)) {
+            // The game may ask to link first, the phone which of its accounts, and the game whether to switch.
             const std::string choice = fmt::format("ON_CLICK_CHOICE({})", way % 2);
             for (int prompt = 0; prompt < 3 && IsLoggedIn(); ++prompt) {
                 session.WaitUntil(
@@ -371,6 +367,9 @@ private:
                 if (!Player::TryTap(session, choice))
                     Player::TryTap(session, "OnClick_CONFIRM");
             }
+        } else if (!IsPressable(session, "OnClick_GoogleLogin") && !IsPressable(session, "OnClick_FacebookLogin") &&
+                   Player::TryTap(session, "ON_CLICK_SETTING_LOGOUT")) {
+            Player::TryTap(session, "ON_CLICK_LOGOUT");
         }
         session.Wait(1);
         session.WaitUntil([] { return !IsLoggedIn(); }, 3);
