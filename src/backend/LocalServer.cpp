@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <utility>
@@ -114,6 +115,7 @@ void LocalServer::Answer(const httplib::Request& in, std::string body, httplib::
     const std::string path(Service::EndpointPath(request.path));
     request.refuse = due.refusedPaths.contains(path);
     const Response response = service.Serve(request);
+    Count(request, response);
     std::this_thread::sleep_for(std::chrono::duration<double>(due.delaySeconds));
     if (due.answersToLose > 0)
         return CutConnection(out);
@@ -129,6 +131,28 @@ Faults LocalServer::Admit() {
     if (!faults.down && faults.answersToLose > 0)
         --faults.answersToLose;
     return due;
+}
+
+void LocalServer::Count(const Request& request, const Response& response) {
+    const nlohmann::json asked = nlohmann::json::parse(request.body, nullptr, false);
+    const nlohmann::json answer = nlohmann::json::parse(response.body, nullptr, false);
+    std::string name = request.method + " " + std::string(Service::EndpointPath(request.path));
+    if (asked.is_object() && asked.contains("action") && asked["action"].is_number_integer())
+        name += fmt::format(" {}", asked["action"].get<int64_t>());
+    const bool succeeded = answer.is_object() && answer.value("success", false) == true;
+
+    // A refused order may be sent again under its key, and succeed then.
+    const std::string key = request.idempotencyKey.empty() ? "" : name + " " + request.idempotencyKey;
+    const std::scoped_lock lock(mutex);
+    if (key.empty() || receivedKeys.insert(key).second)
+        ++traffic.received[name];
+    if (succeeded && (key.empty() || appliedKeys.insert(key).second))
+        ++traffic.applied[name];
+}
+
+Traffic LocalServer::GetTraffic() {
+    const std::scoped_lock lock(mutex);
+    return traffic;
 }
 
 void LocalServer::EditFaults(const std::function<void(Faults&)>& edit) {

@@ -2,6 +2,7 @@
 
 #include "backend/Service.h"
 
+#include <map>
 #include <set>
 #include <thread>
 
@@ -20,6 +21,13 @@ struct Faults {
     double delaySeconds = 0;            // between the commit and the answer
     std::set<std::string> refusedPaths; // "/item"
     std::set<std::string> hollowPaths;  // answered with a success and none of their records
+};
+
+// What the server was asked for since it started, by endpoint ("POST /item 600" for an item action of that code) and
+// by outcome. A request sent again under the key of one already counted is not counted again.
+struct Traffic {
+    std::map<std::string, int> received;
+    std::map<std::string, int> applied; // answered with a success
 };
 
 // The service over HTTP, on threads of its own, for as long as this lives.
@@ -42,20 +50,25 @@ public:
     Service& GetService() { return service; }
 
     void EditFaults(const std::function<void(Faults&)>& edit);
+    Traffic GetTraffic();
 
 private:
     void Route();
     int Bind(const Options& options);
     void Answer(const httplib::Request& in, std::string body, httplib::Response& out);
     Faults Admit();
+    void Count(const Request& request, const Response& response);
 
     Service service;
     std::unique_ptr<httplib::Server> http;
     std::string address;
     std::thread listener;
 
-    std::mutex mutex; // guards the faults
+    std::mutex mutex; // guards the faults and the traffic
     Faults faults;
+    Traffic traffic;
+    std::set<std::string> receivedKeys;
+    std::set<std::string> appliedKeys;
 };
 
 } // namespace kv::backend

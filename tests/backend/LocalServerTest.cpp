@@ -76,6 +76,37 @@ TEST(LocalServerTest, ABodyOverTheLimitIsTurnedAwayEvenInChunks) {
     EXPECT_EQ(server.GetService().GetPlayer(1).gold, 1000);
 }
 
+// The fault search reports what reached the server from this count: a resend under the key of an order is the order
+// once, and so is the resend of one that was refused, which the server refuses again.
+TEST(LocalServerTest, CountsEachRequestOnceByItsKeyAndWhatWasApplied) {
+    const ScratchFolder folder;
+    LocalServer server({.database = folder.path / "server.db"});
+    httplib::Client client(server.Address());
+    client.set_bearer_token_auth(SignUp(server.Address(), "guest"));
+    const auto buy = [&](const std::string& key, int gems) {
+        const httplib::Headers headers = key.empty() ? httplib::Headers{} : httplib::Headers{{"Idempotency-Key", key}};
+        return client.Post("/item", headers, ItemBody(520, {Gems(gems), {Kind::Gun, 10001, 0, 1}}).dump(), kJsonType)
+            ->status;
+    };
+
+    server.EditFaults([](Faults& faults) { faults.refusedPaths = {"/item"}; });
+    EXPECT_EQ(buy("late", 10), 200);
+    server.EditFaults([](Faults& faults) { faults = {}; });
+    EXPECT_EQ(buy("late", 10), 200);
+    EXPECT_EQ(buy("once", 10), 200);
+    EXPECT_EQ(buy("once", 10), 200);
+    EXPECT_EQ(buy("", 10), 200);
+    EXPECT_EQ(buy("", 10), 200);
+    client.Post("/item", ItemBody(800, {Gold(-1 << 30)}).dump(), kJsonType);
+
+    const Traffic traffic = server.GetTraffic();
+    EXPECT_EQ(traffic.received,
+              (std::map<std::string, int>{
+                  {"POST /auth", 1}, {"POST /player", 1}, {"POST /item 520", 4}, {"POST /item 800", 1}}));
+    EXPECT_EQ(traffic.applied,
+              (std::map<std::string, int>{{"POST /auth", 1}, {"POST /player", 1}, {"POST /item 520", 3}}));
+}
+
 TEST(LocalServerTest, ATakenPortIsAnError) {
     const ScratchFolder folder;
     const LocalServer first({.database = folder.path / "first.db"});

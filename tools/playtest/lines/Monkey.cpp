@@ -1,12 +1,18 @@
 // A player without a plan, to find what a sensible one never would.
 
 #include "backend/LocalServer.h"
+#include "data/QvData.h"
+#include "data/QvInven.h"
+#include "director/QvGameMaster.h"
+#include "engine/core/EnumNames.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Pointer.h"
+#include "framework/QvSceneManager.h"
 #include "platform/QvNetManager.h"
 #include "playtest/Probe.h"
 #include "playtest/player/Player.h"
 #include "sdk/Purchases.h"
+#include "server/protocol/Items.h"
 #include "shop/stores/GemPackDelivery.h"
 
 #include <set>
@@ -17,8 +23,44 @@ namespace {
 constexpr const char* kFaults[] = {"server down", "server delay 1", "server drop 1", "server drop 12",
                                    "server up",   "server up",      "server up",     "server up"};
 
+// What signs the player in or out, or offers another account: pressed now and then, not whenever it is in reach. The
+// phone's sheet of accounts offers two; the monkey's phone is mostly signed in to the first, as a player's has one.
+constexpr std::string_view kLeavesAccount[] = {
+    "ON_CLICK_SETTING_LOGOUT", "ON_CLICK_LOGOUT",    "OnClick_GoogleLogin", "OnClick_FacebookLogin",
+    "OnClick_FacebookLogout",  "OnClick_AppleLogin", "ON_CLICK_CHOICE(1)"};
+constexpr float kLeaveOdds = 0.03f;
+constexpr int kWaysHome = 12;
+constexpr float kFocusOdds = 0.85f;     // of the battles that the monkey means to win
+constexpr float kChallengeOdds = 0.25f; // of the starts from the lobby
+constexpr float kAdPatience = 0.8f;     // how often the monkey lets an ad play on, where it could skip it
+
+bool LeavesAccount(const Pointer::Target& target) {
+    return std::ranges::any_of(target.handlers, [](const std::string& handler) {
+        return std::ranges::any_of(kLeavesAccount, [&](std::string_view name) {
+            return handler == name || handler.substr(0, handler.find('(')) == name;
+        });
+    });
+}
+
+// The phone's sheet of an ad offers nothing to choose, only a way out.
+bool IsShowingAd() {
+    const std::vector<Pointer::Target> targets = Pointer::Targets();
+    const auto offers = [&](std::string_view handler) {
+        return std::ranges::any_of(targets, [&](const Pointer::Target& target) {
+            return target.CanBePressed() && std::ranges::any_of(target.handlers, [&](const std::string& name) {
+                       return name.starts_with(handler);
+                   });
+        });
+    };
+    return offers("ON_CLICK_LEAVE") && !offers("ON_CLICK_CHOICE");
+}
+
 bool IsLoggedIn() {
     return QvNetManager::Static && QvNetManager::Static->GetState() == QvNetManager::State::FINISH;
+}
+
+bool IsPressable(Session& session, const std::string& name) {
+    return Probes::Read(session, "pressable:" + name) == "true";
 }
 
 int KillsSoFar(const Session& session) {
@@ -62,15 +104,51 @@ std::string WithoutGems(const std::string& account) {
     return rest;
 }
 
+// What a run reached is kept in the session's memory under this prefix, so that it outlives the launches.
+constexpr std::string_view kReached = "reached ";
+
+int Reached(const Session& session, const std::string& what) {
+    const auto found = session.Remembered().find(std::string(kReached) + what);
+    return found == session.Remembered().end() ? 0 : std::stoi(found->second);
+}
+
+void AddReached(Session& session, const std::string& what, int count = 1) {
+    session.Remember(std::string(kReached) + what, std::to_string(Reached(session, what) + count));
+}
+
+std::string Memo(const Session& session, const std::string& name) {
+    const auto found = session.Remembered().find(name);
+    return found == session.Remembered().end() ? "" : found->second;
+}
+
+// The screen a player would say the game was on.
+std::string ScreenName() {
+    const Ref<QvGameMaster> director = QvGameMaster::Static;
+    if (!director || !IsLoggedIn())
+        return "start";
+    std::string screen =
+        QvGameMaster::gameMode == GameMode::CHALLENGE && director->GetState() != QvGameMaster::State::IDLE
+            ? "challenge"
+            : EnumName(director->GetState());
+    if (QvSceneManager::Static->PopupCount() > 0)
+        screen += " under a popup";
+    return screen;
+}
+
 class Monkey {
 public:
     Monkey(Session& session, Words& words) : session(session), actionsLeft(words.Integer()) {
         while (!words.IsEmpty()) {
             const std::string word = words.Text();
-            if (word != "faults" && word != "kills")
+            if (word == "resumed")
+                resumed = true;
+            else if (word != "faults" && word != "kills")
                 Fail("the monkey knows no '{}'", word);
-            (word == "faults" ? faults : kills) = true;
+            else
+                (word == "faults" ? faults : kills) = true;
         }
+        if (!resumed)
+            BeginRun();
     }
 
     void Play() {
@@ -80,11 +158,16 @@ public:
             while (actionsLeft > 0) {
                 --actionsLeft;
                 Act();
+                Observe();
             }
             session.Run("server up");
             session.Run("sdk cloud ask");
             Player::GoToLobby(session);
+            Observe();
+            CountTraffic();
+            PrintReached();
         } catch (const Session::Quit&) {
+            AddReached(session, "quits");
             Relaunch();
         }
     }
@@ -92,22 +175,83 @@ public:
 private:
     void Act() {
         const float roll = dice.Range(0, 100);
-        if (roll < 50)
-            TapAnyControl();
-        else if (roll < 62)
-            FireOrDrag();
-        else if (roll < 72)
-            session.Touch({AnyPoint()});
-        else if (roll < 79)
-            session.PressBack();
-        else if (roll < 80)
-            session.Run("background 40");
-        else if (roll < 82 && faults)
-            session.Run(kFaults[dice.Next() % std::size(kFaults)]);
-        else if (roll < 83 && kills)
+        if (IsShowingAd() && dice.Fraction() < kAdPatience)
+            session.Wait(dice.Range(0.5f, 6));
+        else if (roll < 0.4f && kills)
             Kill();
+        else if (roll < 2.4f && faults)
+            session.Run(kFaults[dice.Next() % std::size(kFaults)]);
+        else if (roll < 3)
+            session.Run("background 40");
+        else if (isFocused && QvGameMaster::Static && QvGameMaster::Static->IsInBattle())
+            PlayTurn(roll);
+        else if (roll < 50)
+            TapAnyControl();
+        else if (roll < 58)
+            StartPlaying();
+        else if (roll < 66)
+            FireOrDrag();
+        else if (roll < 74)
+            session.Touch({AnyPoint()});
+        else if (roll < 80)
+            session.PressBack();
         else
             session.Wait(dice.Range(0, 3) * dice.Fraction());
+    }
+
+    // A wave the monkey means to get through: fair shots mostly, and now and then whatever comes to hand.
+    void PlayTurn(float roll) {
+        if (roll < 7)
+            TapAnyControl();
+        else if (roll < 8)
+            VisitStore();
+        else if (roll < 10)
+            session.Touch({AnyPoint()});
+        else if (roll < 11)
+            session.PressBack();
+        else if (Player::CanFire())
+            Player::Fire(session, roll < 25 ? dice.Range(-80, 80) : Player::HumanAngle());
+        else if (!Player::Dismiss(session))
+            session.Wait(dice.Range(0.2f, 2));
+    }
+
+    // In the lobby or on the clear screen, the way on is the most likely press: the next wave, or now and then a
+    // challenge, paid for when its free try has gone.
+    void StartPlaying() {
+        if (!QvGameMaster::Static || QvGameMaster::Static->IsInBattle())
+            FireOrDrag();
+        else if (Player::TryTap(session, "ON_CLICK_NEXT_WAVE") ||
+                 Player::TryTap(session, "ON_CLICK_CHALLENGE_CONFIRM_YES"))
+            return;
+        else if (dice.Fraction() < kChallengeOdds ? !StartChallenge()
+                                                  : !Player::TryTap(session, "Lobby:ON_CLICK_CONTINUE"))
+            TapAnyControl();
+    }
+
+    bool StartChallenge() {
+        if (!Player::TryTap(session, "ON_CLICK_CONTINUE_CHALLENGE"))
+            return false;
+        session.Wait(Player::kGlanceSeconds);
+        // The tier of the princess's level is open, and the others not: the monkey presses what gives.
+        const auto first = int(dice.Next() % QvInven::kChallengeTiers);
+        for (int tier = 0; tier < QvInven::kChallengeTiers; ++tier) {
+            const std::string name =
+                fmt::format("ON_CLICK_CONTINUE_QUICK({})", (first + tier) % QvInven::kChallengeTiers);
+            if (IsPressable(session, name)) {
+                session.Run("tap " + name);
+                // Once the free try has gone, a try costs gems.
+                if (dice.Fraction() < 0.5f)
+                    Player::TryTap(session, "ON_CLICK_CHALLENGE_CONFIRM_YES");
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A look at the stores in the middle of a wave, which reports the wave's earnings so far.
+    void VisitStore() {
+        if (!Player::TryTap(session, dice.Fraction() < 0.5f ? "ON_CLICK_STORE_GOLD" : "ON_CLICK_STORE_GEM"))
+            TapAnyControl();
     }
 
     Vec2 AnyPoint() { return {dice.Range(0, kScreenWidth), dice.Range(0, kScreenHeight)}; }
@@ -115,11 +259,16 @@ private:
     void TapAnyControl() {
         std::vector<Pointer::Target> targets = Pointer::Targets();
         std::erase_if(targets, std::not_fn(&Pointer::Target::CanBePressed));
+        if (dice.Fraction() >= kLeaveOdds)
+            std::erase_if(targets, LeavesAccount);
         // Left to chance, it would pause or shop at every turn and never see a wave end.
-        if (targets.empty() || (Player::CanFire() && dice.Fraction() < 0.7f))
+        if (targets.empty() || (Player::CanFire() && dice.Fraction() < 0.7f)) {
             FireOrDrag();
-        else
-            session.Touch({targets[dice.Next() % targets.size()].point});
+            return;
+        }
+        const Pointer::Target& target = targets[dice.Next() % targets.size()];
+        NotePress(target.handlers.empty() ? "a control" : target.handlers.front());
+        session.Touch({target.point});
     }
 
     void FireOrDrag() {
@@ -130,6 +279,7 @@ private:
     }
 
     void Kill() {
+        AddReached(session, "kills on " + ScreenName());
         if (IsLoggedIn()) {
             const uint32_t account = QvNetManager::Static->accountIdx;
             session.Remember("killed", std::to_string(account));
@@ -166,27 +316,178 @@ private:
         session.Remember("kills", std::to_string(KillsSoFar(session) + 1));
     }
 
+    // The run keeps to the account it first logged in to. When a press has taken it elsewhere, it goes back the way a
+    // player would, through the settings, and reads back that it is there.
+    void KeepToHome() {
+        if (!IsLoggedIn())
+            return;
+        const uint32_t account = QvNetManager::Static->accountIdx;
+        if (Memo(session, "home").empty()) {
+            session.Remember("home", std::to_string(account));
+            session.Remember("wave seen", std::to_string(session.App().Server()->GetService().GetPlayer(account).wave));
+        }
+        const auto home = uint32_t(std::stoul(session.Recall("$home")));
+        if (account == home)
+            return;
+        AddReached(session, "left its account after " + Memo(session, "last press"));
+        for (int way = 0; way < kWaysHome && QvNetManager::Static->accountIdx != home; ++way)
+            TryWayHome(way);
+        if (!IsLoggedIn() || QvNetManager::Static->accountIdx != home)
+            Fail("the monkey left account {} for {} after {}, and found no way back", home,
+                 IsLoggedIn() ? std::to_string(QvNetManager::Static->accountIdx) : "none", Memo(session, "last press"));
+        AddReached(session, "came back to its account");
+    }
+
+    // The last few presses, which say how the run left its account.
+    void NotePress(const std::string& handler) {
+        std::vector<std::string> presses = Split(Memo(session, "last press"), ", ");
+        presses.push_back(handler);
+        if (presses.size() > 4)
+            presses.erase(presses.begin());
+        session.Remember("last press", fmt::to_string(fmt::join(presses, ", ")));
+    }
+
+    // From the lobby of another account: the settings' login of games services or of the social network, with one of
+    // the phone's accounts, and the switch it offers; or, when both logins are the account in use's, a logout first.
+    void TryWayHome(int way) {
+        Player::GoToLobby(session);
+        if (!Player::TryTap(session, "ON_CLICK_SETTING"))
+            return;
+        session.Wait(Player::kGlanceSeconds);
+        const char* login = (way / 2) % 2 == 0 ? "OnClick_GoogleLogin" : "OnClick_FacebookLogin";
+        if (Player::TryTap(session, login)) {
+            // The game may ask to link first, the phone which of its accounts, and the game whether to switch.
+            const std::string choice = fmt::format("ON_CLICK_CHOICE({})", way % 2);
+            for (int prompt = 0; prompt < 3 && IsLoggedIn(); ++prompt) {
+                session.WaitUntil(
+                    [&] {
+                        return !IsLoggedIn() || IsPressable(session, choice) || IsPressable(session, "OnClick_CONFIRM");
+                    },
+                    5);
+                if (!Player::TryTap(session, choice))
+                    Player::TryTap(session, "OnClick_CONFIRM");
+            }
+        } else if (!IsPressable(session, "OnClick_GoogleLogin") && !IsPressable(session, "OnClick_FacebookLogin") &&
+                   Player::TryTap(session, "ON_CLICK_SETTING_LOGOUT")) {
+            Player::TryTap(session, "ON_CLICK_LOGOUT");
+        }
+        session.Wait(1);
+        session.WaitUntil([] { return !IsLoggedIn(); }, 3);
+        Player::GoToLobby(session);
+        session.WaitUntil(IsLoggedIn, 10);
+    }
+
+    // What the game shows of its progress, as it happens: the waves that its account clears, the bosses it meets and
+    // beats, and the challenges it begins.
+    void Observe() {
+        KeepToHome();
+        const Ref<QvGameMaster> director = QvGameMaster::Static;
+        if (!IsLoggedIn() || !director || !QvInven::Static || Memo(session, "home").empty())
+            return;
+        const int wave = QvInven::Static->waveCurrent;
+        const bool isChallenge = QvGameMaster::gameMode == GameMode::CHALLENGE;
+        // Before the account has been read into the game, its wave is the first.
+        if (const int seen = std::stoi(session.Recall("$wave seen")); !isChallenge && wave > seen) {
+            for (int cleared = std::max(seen, 1); cleared < wave; ++cleared) {
+                AddReached(session, "waves cleared");
+                if (QvData::Static->GetWaveType(cleared) == QvCSVParserStage::Wave_Type::BOSS)
+                    AddReached(session, "bosses beaten");
+            }
+            session.Remember("wave seen", std::to_string(wave));
+        }
+
+        const bool inBattle = director->IsInBattle();
+        if (inBattle && !wasInBattle) {
+            isFocused = dice.Fraction() < kFocusOdds;
+            if (isChallenge)
+                AddReached(session, "challenges begun");
+            else if (QvData::Static->GetWaveType(wave) == QvCSVParserStage::Wave_Type::BOSS)
+                AddReached(session, "boss waves begun");
+            else
+                AddReached(session, "waves begun");
+        }
+        wasInBattle = inBattle;
+    }
+
+    // Adds what the server of this launch was asked for to what the run has reached.
+    void CountTraffic() {
+        if (!session.App().Server())
+            return;
+        const backend::Traffic traffic = session.App().Server()->GetTraffic();
+        for (const auto& [request, count] : traffic.received)
+            AddReached(session, "sent " + request, count);
+        for (const auto& [request, count] : traffic.applied)
+            AddReached(session, "applied " + request, count);
+    }
+
+    void PrintReached() {
+        std::string text = "The monkey reached:\n";
+        for (const auto& [name, value] : session.Remembered()) {
+            if (!name.starts_with(kReached) || value == "0")
+                continue;
+            std::string what = name.substr(kReached.size());
+            if (const std::string item = "sent POST /item "; what.starts_with(item)) {
+                const int code = std::stoi(what.substr(item.size()));
+                what += fmt::format(" {} (applied {})", EnumName(ItemActionType(code)),
+                                    Reached(session, "applied POST /item " + std::to_string(code)));
+            } else if (what.starts_with("applied POST /item ")) {
+                continue;
+            }
+            text += fmt::format("  {}: {}\n", what, value);
+        }
+        fmt::print("{}", text);
+    }
+
     [[noreturn]] void Relaunch() {
-        session.Relaunch(fmt::format("monkey {}{}{}", actionsLeft, faults ? " faults" : "", kills ? " kills" : ""));
+        CountTraffic();
+        session.Relaunch(
+            fmt::format("monkey {}{}{} resumed", actionsLeft, faults ? " faults" : "", kills ? " kills" : ""));
+    }
+
+    // A new line of script is a new run, which may begin on another account: what an earlier one reached is not its.
+    void BeginRun() {
+        session.Remember("home", "");
+        session.Remember("last press", "");
+        for (const auto& [name, value] : Session::Memory(session.Remembered())) {
+            if (name.starts_with(kReached))
+                session.Remember(name, "0");
+        }
     }
 
     Session& session;
     int actionsLeft;
+    bool wasInBattle = false;
+    bool isFocused = false;
     bool faults = false;
     bool kills = false;
+    bool resumed = false;
     Random::Sequence dice{uint64_t(Random::Range(0, INT32_MAX))};
 };
 
 const Lines lines{
-    {"monkey N [faults] [kills]",
-     "N random touches, back keys and waits, with server faults and kills if asked; then makes its way to the lobby. "
-     "A quit is a relaunch",
+    {"monkey N [faults] [kills] [resumed]",
+     "N random touches, back keys and waits, with server faults and kills if asked; then makes its way to the lobby "
+     "and prints what it reached. It keeps to the account it began on. A quit is a relaunch, after which the run goes "
+     "on `resumed`",
      [](Session& session, Words& words) { Monkey(session, words).Play(); }},
 };
 
 const Probes probes{
     {"kills", "how many of the monkey's kills the account has come through",
      [](Session& session, const std::string&) { return std::to_string(KillsSoFar(session)); }},
+    {"reached:WHAT",
+     "how many times the monkey's run reached it, as its closing summary words it, with _ for a space: "
+     "`waves_cleared`, `applied_POST_/item_600`",
+     [](Session& session, const std::string& what) {
+         std::string words = what;
+         std::ranges::replace(words, '_', ' ');
+         return std::to_string(Reached(session, words));
+     }},
+    {"monkey_home", "whether the game is logged in to the account that the monkey's run began on",
+     [](Session& session, const std::string&) {
+         return fmt::to_string(IsLoggedIn() && !Memo(session, "home").empty() &&
+                               std::to_string(QvNetManager::Static->accountIdx) == session.Recall("$home"));
+     }},
 };
 
 } // namespace

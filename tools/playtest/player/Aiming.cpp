@@ -16,6 +16,7 @@ namespace {
 // shaking camera moves the ground under it. It looks for less than the second of stillness that locks the aim.
 constexpr Vec3 kDragStart{0, 0, 6};
 constexpr float kDragLength = 8;
+constexpr float kLongerReach = 2;
 constexpr int kLooksAtTheGuide = 16;
 constexpr float kSteadyDegrees = 0.05f;
 constexpr float kLargestMissDegrees = 0.5f;
@@ -83,7 +84,9 @@ void Fire(Session& session, float degrees) {
     const Vec3 anchor = launcher.AimAnchor();
     float heading = degrees; // the way from the anchor that the finger lies on the ground
     for (int look = 0; look < kLooksAtTheGuide && IsAiming(launcher); ++look) {
-        const Vec2 target = OnScreen(anchor + AngleAxis(heading, kUp) * kForward * kDragLength);
+        // Near the edge of the field a short drag turns the guide by a degree a pixel: a person reaches further.
+        const float reach = look < kLooksAtTheGuide / 2 ? kDragLength : kDragLength * kLongerReach;
+        const Vec2 target = OnScreen(anchor + AngleAxis(heading, kUp) * kForward * reach);
         session.Drag(finger, target, look == 0 ? Session::kFramesPerDrag : 1);
         session.Frame(); // The launcher turns a frame after the finger.
         finger = target;
