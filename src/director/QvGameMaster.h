@@ -446,6 +446,7 @@ public:
     void ON_CHECK_FXSOUND(bool isOn);
     void ON_CHECK_QUALITY(bool isOn);
     void ON_CLICK_SETTING_LANGUAGE();
+    void ON_SHOW_LANGUAGE_LIST(bool shown);
     void ON_CLICK_LANGUAGE_SELECT(const std::string& language);
     void ON_CLICK_LANGUAGE_CLOSE();
     void ON_CLICK_ACCOUNT_ID_COPY();

@@ -7,7 +7,7 @@
 namespace kv {
 
 COMPONENT(Dropdown, FIELD(value), FIELD(label), FIELD(list), FIELD(sheet), FIELD(options), FIELD(marks), FIELD(change),
-          METHOD(Choose), METHOD(CloseList))
+          FIELD(shown), METHOD(Choose), METHOD(CloseList))
 
 void Dropdown::OnLoaded(const Data& source) {
     if (!label || !list || !sheet || value < 0 || value >= std::ssize(options))
@@ -21,8 +21,15 @@ void Dropdown::OnDisable() {
 }
 
 void Dropdown::Click() {
+    const bool opening = !IsOpen();
     list->Show();
     KeepListOnScreen();
+    if (opening)
+        shown(true);
+}
+
+bool Dropdown::IsOpen() const {
+    return list && list->IsActive();
 }
 
 void Dropdown::SetValue(int index) {
@@ -39,8 +46,10 @@ void Dropdown::Choose(int index) {
 }
 
 void Dropdown::CloseList() {
-    if (list)
-        list->Hide();
+    if (!IsOpen())
+        return;
+    list->Hide();
+    shown(false);
 }
 
 void Dropdown::ShowValue() {

@@ -7,7 +7,8 @@ namespace kv {
 class Text;
 
 // Shows the chosen option, and opens the list of all of them when it is pressed. The list is made in the scene file:
-// each row binds its text to `options` and its tick to `marks`, and calls `Choose` with its index.
+// each row binds its text to `options` and its tick to `marks`, and calls `Choose` with its index. `shown` hears the
+// list open (true) and close (false), so that the screen can hand the back key to it meanwhile.
 class Dropdown : public Control {
     DECLARE_COMPONENT(Dropdown, Control);
 
@@ -19,11 +20,13 @@ public:
     void OnLoaded(const Data& source) override;
     void OnDisable() override;
     void Click() override;
-    std::vector<std::string> HandlerNames() const override { return NamesOf(change); }
+    std::vector<std::string> HandlerNames() const override { return NamesOf(change, shown); }
+
+    bool IsOpen() const;
+    void CloseList();
 
 private:
     void Choose(int index);
-    void CloseList();
     void ShowValue();
     void KeepListOnScreen();
 
@@ -34,6 +37,7 @@ private:
     std::vector<Ref<Text>> options;
     std::vector<Ref<Node>> marks;
     Signal<int> change;
+    Signal<bool> shown;
 };
 
 } // namespace kv

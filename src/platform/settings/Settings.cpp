@@ -20,8 +20,8 @@ namespace kv {
 
 COMPONENT_SECTION(QvGameMaster, Settings, METHOD(ON_CLICK_SETTING), METHOD(ON_CLICK_SETTING_CLOSE),
                   METHOD(ON_CHECK_BGM), METHOD(ON_CHECK_FXSOUND), METHOD(ON_CHECK_QUALITY),
-                  METHOD(ON_CLICK_SETTING_LANGUAGE), METHOD(ON_CLICK_LANGUAGE_SELECT), METHOD(ON_CLICK_LANGUAGE_CLOSE),
-                  METHOD(ON_CLICK_ACCOUNT_ID_COPY), METHOD(ON_CLICK_SETTING_LOGOUT))
+                  METHOD(ON_CLICK_SETTING_LANGUAGE), METHOD(ON_SHOW_LANGUAGE_LIST), METHOD(ON_CLICK_LANGUAGE_SELECT),
+                  METHOD(ON_CLICK_LANGUAGE_CLOSE), METHOD(ON_CLICK_ACCOUNT_ID_COPY), METHOD(ON_CLICK_SETTING_LOGOUT))
 
 namespace {
 
@@ -92,6 +92,15 @@ void QvGameMaster::ON_CLICK_SETTING_LANGUAGE() {
         return;
     dropDownLanguage->interactable = false;
     SwitchLanguage(chosen);
+}
+
+// While the list is open the back key closes the list, and leaves the settings open.
+void QvGameMaster::ON_SHOW_LANGUAGE_LIST(bool shown) {
+    const Action close(dropDownLanguage.get(), &Dropdown::CloseList);
+    if (shown)
+        QvSceneManager::Static->RegisterClose(close);
+    else
+        QvSceneManager::Static->UnregisterClose(close);
 }
 
 void QvGameMaster::ON_CLICK_LANGUAGE_SELECT(const std::string& language) {

@@ -247,8 +247,9 @@ TEST_F(WidgetsTest, GroupedTogglesNotifyOnChangesOnly) {
     EXPECT_THAT(TakeNotes(), ElementsAre("b", "b"));
 }
 
+// It also says when its list opens and closes: by a choice, a press beside it, or as the drop-down goes.
 TEST_F(WidgetsTest, ADropdownOpensOnScreenAboveEverythingAndReportsANewChoice) {
-    Screen(R"({name: menu, use: dropdown, options: [a, b, c], anchor: bottom_right, change: Chose},
+    Screen(R"({name: menu, use: dropdown, options: [a, b, c], anchor: bottom_right, change: Chose, shown: Switched},
               {name: under, use: go_button, click: Note(under)})");
     for (const char* option : {"option_2", "option_2"}) {
         Tap(PlaceOf("menu"));
@@ -259,8 +260,14 @@ TEST_F(WidgetsTest, ADropdownOpensOnScreenAboveEverythingAndReportsANewChoice) {
     Tap(PlaceOf("menu"));
     Tap(PlaceOf("under"));
     EXPECT_FALSE(root->Find("list")->IsActive());
-    EXPECT_THAT(TakeNotes(), ElementsAre("2"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("on", "off", "2", "on", "off", "on", "off"));
     EXPECT_EQ(The<Text>("menu/label")->GetText(), "c");
+
+    Tap(PlaceOf("menu"));
+    root->Find("menu")->Hide();
+    RunFrames();
+    EXPECT_FALSE(root->Find("list")->IsActive());
+    EXPECT_THAT(TakeNotes(), ElementsAre("on", "off"));
 }
 
 TEST_F(WidgetsTest, NestedLayoutsCloseUpWhenAChildIsHidden) {
