@@ -19,6 +19,14 @@ Json Pack(int32_t gems, const std::string& order) {
     return body;
 }
 
+} // namespace
+
+void PrintTo(const PaidOrder& paid, std::ostream* out) {
+    *out << paid.order << " of account " << paid.account << ", paid " << paid.times << " times";
+}
+
+namespace {
+
 auto IsPaid(const std::string& order, int64_t times) {
     return AllOf(Field("order", &PaidOrder::order, order), Field("times", &PaidOrder::times, times));
 }
