@@ -2,6 +2,7 @@
 
 #include "backend/Calendar.h"
 #include "backend/rules/Rules.h"
+#include "base/GemPack.h"
 
 #include <spdlog/spdlog.h>
 
@@ -14,9 +15,8 @@ constexpr int kStatusNormal = 1;
 constexpr int kStatusDuplicateLogin = 2;
 constexpr int64_t kAnswerLifetime = kWeek;
 // A gem pack is paid for outside the game, and the phone's store hands an unconfirmed one back at any later launch,
-// however late: the answer that paid it is kept for good, so that it is never paid twice. A refusal is not kept, so
-// the pack pays when it is sent again.
-constexpr std::string_view kLastingKeyPrefix = "gem-pack-";
+// however late: the answer that paid it is kept for good, under its key and under its order, so that it is never paid
+// twice. A refusal is not kept, so the pack pays when it is sent again.
 constexpr size_t kMaxKeyLength = 128;
 
 constexpr std::string_view kBasePaths[] = {kReleaseBasePath, "/dev/qzt_deziro"};
@@ -104,7 +104,42 @@ bool Authenticate(Call& call) {
 }
 
 bool IsLasting(const std::string& key) {
-    return key.starts_with(kLastingKeyPrefix);
+    return key.starts_with(kGemPackKeyPrefix);
+}
+
+// The store's order that a gem pack pays: named in the body, or, by a game that names it only in its key, there.
+// Only a gem pack names one.
+std::string OrderOf(const Call& call) {
+    const auto action = call.body.find("action");
+    const bool isPack = action != call.body.end() && *action == static_cast<int32_t>(Action::GemPackPurchase);
+    const auto named = call.body.find("order");
+    std::string order = named == call.body.end() || named->is_null() ? "" : ReadText(call.body, "order");
+    if (order.size() > kMaxKeyLength)
+        throw BadRequest("the order is too long");
+    if (!order.empty() && !isPack)
+        throw BadRequest("only a gem pack names a store's order");
+    if (order.empty() && isPack)
+        order = OrderOfGemPackKey(call.request.idempotencyKey);
+    return order;
+}
+
+struct Payment {
+    int64_t account = 0;
+    std::string answer;
+};
+
+std::optional<Payment> RecallPayment(Call& call, const std::string& order) {
+    SQLite::Statement paid = call.store.Query("SELECT account, body FROM paid_order WHERE store_order = ?", order);
+    if (!paid.executeStep())
+        return std::nullopt;
+    return Payment{paid.getColumn(0).getInt64(), paid.getColumn(1).getString()};
+}
+
+// The first answer stays the order's; a second payment, which no sound server makes, is only counted.
+void RememberPayment(Call& call, const std::string& order, const std::string& answer) {
+    call.store.Run("INSERT INTO paid_order VALUES (?, ?, ?, ?, 1) "
+                   "ON CONFLICT (store_order) DO UPDATE SET times = times + 1",
+                   order, call.account, call.now, answer);
 }
 
 std::optional<std::string> RecallAnswer(Call& call) {
@@ -117,7 +152,7 @@ std::optional<std::string> RecallAnswer(Call& call) {
 
 void RememberAnswer(Call& call, const std::string& answer) {
     call.store.Run("DELETE FROM answer WHERE given_at < ? AND key NOT GLOB ?", call.now - kAnswerLifetime,
-                   std::string(kLastingKeyPrefix) + "*");
+                   std::string(kGemPackKeyPrefix) + "*");
     call.store.Run("INSERT INTO answer VALUES (?, ?, ?, ?)", call.account, call.request.idempotencyKey, call.now,
                    answer);
 }
@@ -144,10 +179,16 @@ std::string Answer(const Endpoint& endpoint, Call& call, Store::Transaction& tra
             return *earlier;
     }
 
+    // An order is paid once, whatever key it comes under; one that another account was paid is refused.
+    const std::string order = endpoint.act == ApplyItemAction ? OrderOf(call) : "";
+    const std::optional<Payment> payment = order.empty() ? std::nullopt : RecallPayment(call, order);
+    if (payment && payment->account == call.account)
+        return payment->answer;
+
     const bool lockedOut = isWrite && tokenReplaced;
     call.answer["success"] = false;
     call.answer["status"] = lockedOut && endpoint.act == ApplyItemAction ? kStatusDuplicateLogin : kStatusNormal;
-    call.succeeded = !lockedOut && !call.request.refuse && TryToAct(endpoint, call, transaction);
+    call.succeeded = !lockedOut && !call.request.refuse && !payment && TryToAct(endpoint, call, transaction);
     call.answer["success"] = call.succeeded;
     if (endpoint.report)
         endpoint.report(call);
@@ -155,6 +196,8 @@ std::string Answer(const Endpoint& endpoint, Call& call, Store::Transaction& tra
     std::string answer = Dump(call.answer);
     if (isKeyed && !lockedOut && (call.succeeded || !IsLasting(call.request.idempotencyKey)))
         RememberAnswer(call, answer);
+    if (call.succeeded && !order.empty())
+        RememberPayment(call, order, answer);
     return answer;
 }
 
@@ -227,6 +270,18 @@ Player Service::GetPlayer(int64_t account) {
 std::vector<Row> Service::GetHoldings(int64_t account) {
     const std::scoped_lock lock(mutex);
     return store->LoadHoldings(account);
+}
+
+std::vector<PaidOrder> Service::GetPaidOrders() {
+    const std::scoped_lock lock(mutex);
+    SQLite::Statement row =
+        store->Query("SELECT store_order, account, paid_at, times FROM paid_order ORDER BY paid_at, rowid");
+    std::vector<PaidOrder> orders;
+    while (row.executeStep()) {
+        orders.push_back({row.getColumn(0).getString(), row.getColumn(1).getInt64(), row.getColumn(2).getInt64(),
+                          row.getColumn(3).getInt64()});
+    }
+    return orders;
 }
 
 } // namespace kv::backend

@@ -27,6 +27,14 @@ struct Response {
     std::string body;
 };
 
+// A store's order that the server has paid: the gems of a pack, which the phone's store charged.
+struct PaidOrder {
+    std::string order;
+    int64_t account = 0;
+    int64_t paidAt = 0; // seconds since 1970 UTC, of the first payment
+    int64_t times = 0;  // how often it was paid: more than once is a fault
+};
+
 // Seconds since 1970 UTC. Called on the thread that serves a request.
 using Clock = std::function<int64_t()>;
 
@@ -50,6 +58,7 @@ public:
     void ForgoAttendance(int64_t account); // today counts as rewarded, and pays nothing
     Player GetPlayer(int64_t account);
     std::vector<Row> GetHoldings(int64_t account);
+    std::vector<PaidOrder> GetPaidOrders(); // of every account, the first paid first
 
 private:
     std::mutex mutex;

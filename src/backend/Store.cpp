@@ -1,5 +1,7 @@
 #include "backend/Store.h"
 
+#include "base/GemPack.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -42,7 +44,21 @@ CREATE TABLE IF NOT EXISTS mail (
     kind INTEGER, id INTEGER, sub_id INTEGER, quantity INTEGER, level INTEGER);
 CREATE INDEX IF NOT EXISTS mail_by_account ON mail (account);
 CREATE TABLE IF NOT EXISTS borrow (account INTEGER PRIMARY KEY, day INTEGER, count INTEGER, points INTEGER);
+CREATE TABLE IF NOT EXISTS paid_order (
+    store_order TEXT PRIMARY KEY, account INTEGER, paid_at INTEGER, body TEXT, times INTEGER);
 )sql";
+
+// Brings a file of an earlier version up to this one, a step per version; `user_version` counts the steps taken.
+constexpr void (*kUpgrades[])(Store&) = {
+    // The orders paid before they were kept on their own, from the answers that paid them under their packs' keys.
+    [](Store& store) {
+        const auto prefix = std::ssize(kGemPackKeyPrefix);
+        store.Run("INSERT OR IGNORE INTO paid_order SELECT substr(key, ?1 + 1), account, given_at, body, 1 "
+                  "FROM answer WHERE substr(key, 1, ?1) = ?2 AND instr(body, '\"action\":520') > 0 "
+                  "AND instr(body, '\"success\":true') > 0 ORDER BY given_at",
+                  prefix, std::string(kGemPackKeyPrefix));
+    },
+};
 
 // SQLite gives its journals the permissions of the database itself.
 std::filesystem::path CreatePrivately(const std::filesystem::path& file) {
@@ -86,6 +102,11 @@ Store::Store(const std::filesystem::path& file) try
     database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     Transaction transaction(*this);
     database.exec(kSchema);
+    const int64_t version = Number("PRAGMA user_version").value_or(0);
+    for (int64_t step = version; step < std::ssize(kUpgrades); ++step)
+        kUpgrades[step](*this);
+    if (version < std::ssize(kUpgrades))
+        database.exec("PRAGMA user_version = " + std::to_string(std::size(kUpgrades)));
     transaction.Commit();
 } catch (const SQLite::Exception& error) {
     throw std::runtime_error(file.string() + ": " + error.what());

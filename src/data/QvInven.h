@@ -51,7 +51,6 @@ public:
     void AddRunGems(int64_t change) { gemsPastTop.Add(haveGem, change); }
     void SettleRunGold(int64_t change, int64_t unlanded) { goldPastTop.Settle(haveGold, change, unlanded); }
     void SettleRunGems(int64_t change) { gemsPastTop.Settle(haveGem, change); }
-    void ForgetRunPastTop();
     void AddExp(int64_t change) { princessExp = SaturatedSum(princessExp, change); }
     void AddGrade(int64_t change) { SetCommanderGrade(SaturatedSum(commanderGrade, change)); }
 
@@ -144,9 +143,11 @@ public:
     void SetDailyMissionRewardedStatus(int32_t i, int32_t n) { missionRewarded.Set(i, n); }
     void SetDailyMissionMaxCount(int32_t i, int32_t n) { missionGoal.Set(i, n); }
 
-    // The inventory derives nothing and keeps nothing per run, so these have nothing to do.
+    // The inventory derives nothing, so this has nothing to do.
     void RecalculateKnightInven() {}
-    void Reset() {}
+    // A new run: what the gains of the last one carried past the tops of gold and gems is let go, as a new stretch of
+    // play starts from nothing held back. That is all that the inventory keeps per run.
+    void Reset();
 
     int32_t princessLevel = 1; // write through SetPrincessLevel
     int32_t prevPrincessLevel = 1;

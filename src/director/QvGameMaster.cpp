@@ -177,7 +177,6 @@ void QvGameMaster::Reset() {
     gameStarted = newRecord = haveReachedFinalWave = false;
     canSkillMeteoPerWave = canSkillSpearPerWave = true;
     stageGoldSum = stageGoldSpend = stageGemSpend = playerShotCount = adWatchRewardCurrent = 0;
-    QvInven::Static->ForgetRunPastTop();
 
     QvInven::Static->Reset();
     playerScript->Reset();

@@ -121,9 +121,7 @@ Task<> QvServer::RequestUpdateItem(UserItemAction container) {
     std::optional<UserItemActionResponse> answer;
     {
         const ScopedSpinner spinner(container.action);
-        answer = co_await policy.Try<UserItemActionResponse>([this, container] {
-            return auth->UpdateItem(container.action, container.items, container.idempotencyKey);
-        });
+        answer = co_await policy.Try<UserItemActionResponse>([this, container] { return auth->UpdateItem(container); });
     }
     if (!answer) {
         JxEventListener::Broadcast("EVENT_UI_OPEN_NETWORK_ITEM_ACTION_POPUP", container);

@@ -72,26 +72,22 @@ void ServerConfirmMgr::RequestServerConfirm(ItemActionType actionType, const Use
 }
 
 void ServerConfirmMgr::RequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList) {
-    RequestServerConfirm(actionType, std::move(userItemList), "");
+    RequestServerConfirm({actionType, std::move(userItemList)});
 }
 
-void ServerConfirmMgr::RequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList,
-                                            std::string idempotencyKey) {
-    StartRoutine(&ServerConfirmMgr::CoRequestServerConfirm, actionType, std::move(userItemList),
-                 std::move(idempotencyKey));
+void ServerConfirmMgr::RequestServerConfirm(UserItemAction action) {
+    StartRoutine(&ServerConfirmMgr::CoRequestServerConfirm, std::move(action));
 }
 
-Routine ServerConfirmMgr::CoRequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList,
-                                                 std::string idempotencyKey) {
-    DisplayLog(actionType, userItemList, true);
-    if (userItemList.empty())
+Routine ServerConfirmMgr::CoRequestServerConfirm(UserItemAction action) {
+    DisplayLog(action.action, action.items, true);
+    if (action.items.empty())
         co_return;
-    if (actionType == ItemActionType::BULLET_RESCUE)
-        std::ranges::copy(userItemList, std::back_inserter(princessBackUp.items));
+    if (action.action == ItemActionType::BULLET_RESCUE)
+        std::ranges::copy(action.items, std::back_inserter(princessBackUp.items));
 
     if (QvNetManager::Static)
-        co_await QvNetManager::Static->CoRequestServerConfirm(
-            {actionType, std::move(userItemList), std::move(idempotencyKey)});
+        co_await QvNetManager::Static->CoRequestServerConfirm(std::move(action));
     else
         co_await NextFrame();
 }

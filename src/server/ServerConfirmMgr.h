@@ -34,13 +34,11 @@ public:
     void RequestServerConfirm(ItemActionType actionType, const UserItem& userItem);
     void RequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList);
     // Under a key of the caller's, which stays with the change however often it is sent, from one launch to the next.
-    void RequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList,
-                              std::string idempotencyKey);
+    void RequestServerConfirm(UserItemAction action);
 
     // Lasts until the echo has been applied, the change refused, or the network popup opened. An empty key has one
     // chosen at the first post.
-    Routine CoRequestServerConfirm(ItemActionType actionType, std::vector<UserItem> userItemList,
-                                   std::string idempotencyKey);
+    Routine CoRequestServerConfirm(UserItemAction action);
 
     // `idempotencyKey` is the key that the change was sent under.
     void ReceiveUpdateItem(const QwSocket::UserItemActionResponse& response, const std::string& idempotencyKey = {});

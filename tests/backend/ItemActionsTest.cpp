@@ -2,11 +2,34 @@
 
 #include "backend/GameTables.h"
 
+#include <SQLiteCpp/Database.h>
+
 namespace kv::backend {
 namespace {
 
 using ItemActions = ServiceTest;
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+
+Json Pack(int32_t gems, const std::string& order) {
+    Json body = ItemBody(520, {Gems(gems)});
+    body["order"] = order;
+    return body;
+}
+
+} // namespace
+
+void PrintTo(const PaidOrder& paid, std::ostream* out) {
+    *out << paid.order << " of account " << paid.account << ", paid " << paid.times << " times";
+}
+
+namespace {
+
+auto IsPaid(const std::string& order, int64_t times) {
+    return AllOf(Field("order", &PaidOrder::order, order), Field("times", &PaidOrder::times, times));
+}
 
 constexpr Row kHero = {Kind::Hero, 50001, 0, 1};
 constexpr Row kCannon = {Kind::Cannon, 2, 0, 1, 0, 1};
@@ -184,6 +207,84 @@ TEST_F(ItemActions, ARefusedGemPackPaysWhenItIsSentAgainAndOnlyThen) {
     EXPECT_EQ(paid["success"], true);
     EXPECT_EQ(Ask(refused), paid);
     EXPECT_EQ(Record().gem, 30);
+}
+
+// The store's order is the purchase: a game that sends it again under another key, or under none, is answered as it
+// was the first time, and the server pays it once.
+TEST_F(ItemActions, AStoreOrderIsPaidOnceWhateverKeyItComesUnder) {
+    const Json paid = Post("/item", Pack(20, "order-1"), "gem-pack-order-1");
+    ASSERT_EQ(paid["success"], true);
+    for (const std::string& key : {"gem-pack-order-1", "another-key", "gem-pack-order-1-again", ""})
+        EXPECT_EQ(Post("/item", Pack(20, "order-1"), key), paid) << "under the key '" << key << "'";
+    EXPECT_EQ(Post("/item", ItemBody(520, {Gems(20)}), "gem-pack-order-1"), paid);
+    Restart();
+    EXPECT_EQ(Post("/item", Pack(20, "order-1"), "after-a-restart"), paid);
+    EXPECT_EQ(Record().gem, 30);
+
+    // A game that names the order only in the key pays it once with a game that names it in the body.
+    EXPECT_EQ(Post("/item", ItemBody(520, {Gems(5)}), "gem-pack-order-2")["success"], true);
+    EXPECT_EQ(Post("/item", Pack(5, "order-2"), "a-third-key")["success"], true);
+    EXPECT_EQ(Post("/item", Pack(7, "order-3"))["success"], true);
+    EXPECT_EQ(Record().gem, 30 + 5 + 7);
+    EXPECT_THAT(service->GetPaidOrders(),
+                ElementsAre(IsPaid("order-1", 1), IsPaid("order-2", 1), IsPaid("order-3", 1)));
+}
+
+// What pays nothing leaves the order unpaid, to pay when it comes again; another account cannot be paid for it.
+TEST_F(ItemActions, AnOrderThatWasNotPaidPaysLaterAndOnlyForItsBuyer) {
+    Request refused{.method = "POST",
+                    .path = "/item",
+                    .body = Pack(20, "order-1").dump(),
+                    .bearer = token,
+                    .idempotencyKey = "first",
+                    .refuse = true};
+    EXPECT_EQ(Ask(refused)["success"], false);
+    EXPECT_EQ(Post("/item", Pack(-20, "order-1"), "second")["success"], false) << "a pack that would overdraw";
+    EXPECT_THAT(service->GetPaidOrders(), testing::IsEmpty());
+    const Json paid = Post("/item", Pack(20, "order-1"), "third");
+    EXPECT_EQ(paid["success"], true);
+    refused.idempotencyKey = "fourth";
+    EXPECT_EQ(Ask(refused), paid);
+
+    const std::string buyer = token;
+    const int64_t other = LogIn("guest-two")["account"]["account_idx"];
+    Post("/player", kNewPlayer);
+    EXPECT_EQ(Post("/item", Pack(20, "order-1"), "gem-pack-order-1")["success"], false);
+    EXPECT_EQ(service->GetPlayer(other).gem, 10);
+    token = buyer;
+    EXPECT_EQ(Post("/item", Pack(20, "order-1"), "fifth"), paid);
+    EXPECT_EQ(Record().gem, 30);
+    EXPECT_THAT(service->GetPaidOrders(),
+                ElementsAre(AllOf(IsPaid("order-1", 1), Field("account", &PaidOrder::account, account))));
+}
+
+TEST_F(ItemActions, AnOrderIsAGemPacksAndATextOfAKeysLength) {
+    Json purchase = ItemBody(800, {Gold(-400)});
+    purchase["order"] = "order-1";
+    Json wrongType = Pack(20, "");
+    wrongType["order"] = 7;
+    for (const Json& body : {purchase, wrongType, Pack(20, std::string(129, 'o'))}) {
+        const Response response = service->Serve(
+            {.method = "POST", .path = "/item", .body = body.dump(), .bearer = token, .idempotencyKey = "key"});
+        EXPECT_EQ(response.status, 400) << body.dump().substr(0, 80) << ": " << response.body;
+    }
+    EXPECT_EQ(Record().gem, 10);
+    EXPECT_EQ(Record().gold, 1000);
+}
+
+// A file of the version that knew packs only by their keys: the orders that it paid stay paid.
+TEST_F(ItemActions, AFileOfAnEarlierVersionKeepsTheOrdersThatItPaid) {
+    const Json paid = Post("/item", ItemBody(520, {Gems(20)}), "gem-pack-order-1");
+    Post("/item", ItemBody(800, {Gold(-400)}), "gem-pack-not-a-payment");
+    service.reset();
+    {
+        SQLite::Database file((folder.path / "server.db").string(), SQLite::OPEN_READWRITE);
+        file.exec("DROP TABLE paid_order; PRAGMA user_version = 0");
+    }
+    Restart();
+    EXPECT_EQ(Post("/item", Pack(20, "order-1"), "a-new-key"), paid);
+    EXPECT_EQ(Record().gem, 30);
+    EXPECT_THAT(service->GetPaidOrders(), ElementsAre(IsPaid("order-1", 1)));
 }
 
 } // namespace

@@ -35,10 +35,10 @@ protected:
 };
 
 TEST(Records, AreWrittenWholeAndInOrder) {
-    EXPECT_EQ(
-        ToJson(UserItemAction{ItemActionType::SHOP_GEM_PURCHASE, {UserItem::Amount(ItemType::GOLD, -300)}, "key"}),
-        R"({"action":520,"items":[{"item_type":30,"item_id":0,"item_sub_id":0,"item_qty":-300,)"
-        R"("item_reserve_qty":0,"level":0,"exclude":0}]})");
+    EXPECT_EQ(ToJson(UserItemAction{
+                  ItemActionType::SHOP_GEM_PURCHASE, {UserItem::Amount(ItemType::GOLD, -300)}, "key", "o-1"}),
+              R"({"action":520,"items":[{"item_type":30,"item_id":0,"item_sub_id":0,"item_qty":-300,)"
+              R"("item_reserve_qty":0,"level":0,"exclude":0}],"order":"o-1"})");
     EXPECT_THAT(ToJson(UserPlayer{.gold = UINT64_MAX}),
                 testing::StartsWith(R"({"success":false,"signed":false,"portrait":0,"level":0,"exp":0,"grade":0,)"
                                     R"("gold":18446744073709551615,)"));

@@ -1,9 +1,12 @@
 #include "shop/stores/GemPackDelivery.h"
 
+#include "base/GemPack.h"
 #include "data/QvInven.h"
 #include "platform/QvNetManager.h"
 #include "sdk/desktop/Simulation.h"
 #include "server/OnlineTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace kv {
 namespace {
@@ -51,6 +54,16 @@ protected:
         return keys;
     }
 
+    // The store's orders that the item actions name in their bodies.
+    std::vector<std::string> ItemOrders() const {
+        std::vector<std::string> orders;
+        for (const ScriptedServer::Heard& heard : server.heard) {
+            if (heard.line == "POST /item")
+                orders.push_back(nlohmann::json::parse(heard.body).value("order", "(none)"));
+        }
+        return orders;
+    }
+
     static std::vector<std::string> OpenOrders() {
         std::vector<std::string> orders;
         for (const Purchase& purchase : sdk::Purchases::Unfinished())
@@ -70,7 +83,8 @@ TEST_F(GemPackDelivery, TheLoginDeliversTheBuyersOpenPacksOnceBeforeItReadsTheRe
     EXPECT_THAT(OpenOrders(), ElementsAre(first.order, another.order, second.order));
 
     Relaunch();
-    EXPECT_THAT(ItemKeys(), ElementsAre("gem-pack-" + first.order, "gem-pack-" + second.order));
+    EXPECT_THAT(ItemKeys(), ElementsAre(GemPackKey(first.order), GemPackKey(second.order)));
+    EXPECT_THAT(ItemOrders(), ElementsAre(first.order, second.order));
     const std::vector<std::string> lines = server.TakeLines();
     EXPECT_LT(std::ranges::find(lines, "POST /item"), std::ranges::find(lines, "GET /player"));
     EXPECT_EQ(ServerGems(), startingGems + 105);
@@ -91,7 +105,7 @@ TEST_F(GemPackDelivery, APackThatTheServerPaidWithoutAWordIsNotPaidAgain) {
     EXPECT_THAT(OpenOrders(), ElementsAre(pack.order));
 
     Relaunch();
-    EXPECT_THAT(ItemKeys(), ElementsAre("gem-pack-" + pack.order));
+    EXPECT_THAT(ItemKeys(), ElementsAre(GemPackKey(pack.order)));
     EXPECT_EQ(ServerGems(), startingGems + 20);
     EXPECT_EQ(QvInven::Static->haveGem, ServerGems());
     EXPECT_THAT(OpenOrders(), IsEmpty());
@@ -128,7 +142,7 @@ TEST_F(GemPackDelivery, ALoginElsewhereEndsTheLoginsWaitForItsPacksAndLeavesThem
     StartLogin();
     EXPECT_TRUE(RunUntil([] { return QvNetManager::Static->GetState() == QvNetManager::State::FINISH; }));
     EXPECT_TRUE(Shows(kDuplicateLogin));
-    EXPECT_THAT(ItemKeys(), ElementsAre("gem-pack-" + first.order)) << "the box ends the game; the rest wait for it";
+    EXPECT_THAT(ItemKeys(), ElementsAre(GemPackKey(first.order))) << "the box ends the game; the rest wait for it";
     EXPECT_EQ(ServerGems(), startingGems);
     EXPECT_THAT(OpenOrders(), ElementsAre(first.order, second.order));
 }

@@ -13,6 +13,7 @@ enum class Action : int32_t {
     AttendanceReward = 200,
     MissionReward = 300,
     TreasureReward = 400,
+    GemPackPurchase = 520,
     StageClear = 600,
     GameOver = 620,
     StageOut = 630,

@@ -43,13 +43,6 @@ const ClassInfo* ClassInfo::Find(std::string_view name) {
     return found == Registry().end() ? nullptr : found->second;
 }
 
-std::vector<const ClassInfo*> ClassInfo::All() {
-    std::vector<const ClassInfo*> all;
-    for (const auto& [name, type] : Registry())
-        all.push_back(type);
-    return all;
-}
-
 const FieldInfo* ClassInfo::FindField(std::string_view fieldName) const {
     return Lookup(this, &ClassInfo::fields, fieldName);
 }

@@ -45,7 +45,6 @@ public:
     static ClassInfo Describe(std::string name);
 
     static const ClassInfo* Find(std::string_view name);
-    static std::vector<const ClassInfo*> All(); // by name
 
     bool IsA(const ClassInfo& other) const { return this == &other || (base && base->IsA(other)); }
     const FieldInfo* FindField(std::string_view fieldName) const;

@@ -12,6 +12,13 @@ constexpr int kTokenDigits = 24;
 
 struct File : SaveFile {
     File() : SaveFile("phone.json") {}
+
+    bool Write() {
+        unsaved = !Save();
+        return !unsaved;
+    }
+
+    bool unsaved = false; // a value in memory has yet to reach the disk
 };
 
 } // namespace
@@ -22,11 +29,19 @@ std::string Get(const std::string& key) {
 
 bool Set(const std::string& key, const std::string& value) {
     File& file = Engine::Get<File>();
-    if (Get(key) == value)
+    if (Get(key) == value && !file.unsaved)
+        return true;
+    file.Set(key, value);
+    return file.Write();
+}
+
+bool SetIfSaved(const std::string& key, const std::string& value) {
+    File& file = Engine::Get<File>();
+    if (Get(key) == value && !file.unsaved)
         return true;
     const std::optional<std::string> before = file.Has(key) ? std::optional(file.Get<std::string>(key)) : std::nullopt;
     file.Set(key, value);
-    if (file.Save())
+    if (file.Write())
         return true;
     // What the disk does not hold, the phone does not remember either: a later write would save it after all.
     if (before)

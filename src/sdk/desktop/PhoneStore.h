@@ -8,10 +8,15 @@
 namespace kv::sdk::PhoneStore {
 
 std::string Get(const std::string& key);
-// Whether the value is on the disk. When it could not be written, the value before it stays.
+// Whether the value is on the disk. When it could not be written, the phone still holds it, and a later write that
+// succeeds saves it with its own.
 bool Set(const std::string& key, const std::string& value);
+// Whether the value is on the disk. When it could not be written, the phone holds the value before it, as if nothing
+// had been set: for a record that must exist on the disk or not at all, such as that of a charge.
+bool SetIfSaved(const std::string& key, const std::string& value);
 
-// Random digits, made at the first call for that key.
+// Random digits, made at the first call for that key. They stay the same for the rest of the launch even while the
+// file cannot be written.
 std::string Token(const std::string& key);
 
 // The two people who have an account with each platform on this phone.

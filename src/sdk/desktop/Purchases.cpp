@@ -41,7 +41,7 @@ bool Write(const std::vector<Purchase>& purchases) {
     for (const Purchase& purchase : purchases)
         text += fmt::format("{1}{0}{2}{0}{3}{0}{4}\n", kFieldSeparator, purchase.order, purchase.product,
                             purchase.buyer, purchase.note);
-    return PhoneStore::Set(kOpenKey, text);
+    return PhoneStore::SetIfSaved(kOpenKey, text);
 }
 
 std::string NewOrder() {

@@ -165,10 +165,8 @@ Reply<UserInven> Auth::UpdateInven(std::vector<UserItem> items) {
     return Post<UserInven>("/inven", UserInven{.items = std::move(items)});
 }
 
-Reply<UserItemActionResponse> Auth::UpdateItem(ItemActionType action, std::vector<UserItem> items,
-                                               const std::string& idempotencyKey) {
-    return Request<UserItemActionResponse>("POST", "/item", {}, ToJson(UserItemAction{action, std::move(items)}),
-                                           idempotencyKey);
+Reply<UserItemActionResponse> Auth::UpdateItem(const UserItemAction& action) {
+    return Request<UserItemActionResponse>("POST", "/item", {}, ToJson(action), action.idempotencyKey);
 }
 
 Reply<RewardAttendDailyResponse> Auth::GetAttend() {

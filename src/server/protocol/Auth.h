@@ -52,8 +52,8 @@ public:
 
     Reply<UserInven> GetInven();
     Reply<UserInven> UpdateInven(std::vector<UserItem> items);
-    Reply<UserItemActionResponse> UpdateItem(ItemActionType action, std::vector<UserItem> items,
-                                             const std::string& idempotencyKey = "");
+    // Sends the action's key as its header, and the rest as the body.
+    Reply<UserItemActionResponse> UpdateItem(const UserItemAction& action);
 
     Reply<RewardAttendDailyResponse> GetAttend();
     Reply<RewardAttendDailyResponse> RewardAttendDaily();

@@ -107,6 +107,10 @@ struct UserItemAction {
     // Travels as a header, never in the body. It is chosen at the first post and stays with the action, so the
     // server can tell a resend from a second purchase.
     std::string idempotencyKey;
+
+    // A gem pack's: the phone's store's name for the purchase that it delivers, "" for every other action. The server
+    // pays an order once, whatever key it comes under.
+    std::string order;
 };
 
 } // namespace kv::QwSocket

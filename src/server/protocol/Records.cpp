@@ -12,7 +12,7 @@ UserItem JsonBlank() {
 }
 
 JSON_RECORD(UserItem, item_type, item_id, item_sub_id, item_qty, item_reserve_qty, level, exclude)
-JSON_RECORD(UserItemAction, action, items)
+JSON_RECORD(UserItemAction, action, items, order)
 JSON_RECORD(UserItemActionResponse, success, status, action, items)
 
 JSON_RECORD(UserLogin, pushtoken, platform_id, platform_type, account_name, account_pic_url, country, language,

@@ -34,8 +34,8 @@ void Send(ItemActionType action, Rows rows) {
 
 Routine SendAndWait(ItemActionType action, Rows rows) {
     if (const Ref<ServerConfirmMgr> confirmer = ServerConfirmMgr::Static)
-        co_await confirmer->StartRoutine(&ServerConfirmMgr::CoRequestServerConfirm, action, std::move(rows),
-                                         std::string());
+        co_await confirmer->StartRoutine(&ServerConfirmMgr::CoRequestServerConfirm,
+                                         UserItemAction{action, std::move(rows)});
 }
 
 } // namespace kv::ItemRequests

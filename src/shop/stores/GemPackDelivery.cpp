@@ -1,5 +1,7 @@
 #include "shop/stores/GemPackDelivery.h"
 
+#include "base/GemPack.h"
+
 #include "data/QvData.h"
 #include "director/QvGameMaster.h"
 #include "engine/text/Format.h"
@@ -13,8 +15,6 @@ namespace kv {
 namespace {
 
 using sdk::Purchases::Purchase;
-
-constexpr std::string_view kKeyPrefix = "gem-pack-";
 
 } // namespace
 
@@ -37,15 +37,17 @@ void GemPackDelivery::Deliver(const Purchase& purchase, std::function<void(Answe
     const Ref<ServerConfirmMgr> confirmer = ServerConfirmMgr::Static;
     if (!confirmer)
         return;
-    const std::string key = std::string(kKeyPrefix) + purchase.order;
+    const std::string key = GemPackKey(purchase.order);
     confirmer->OnAnswer(key, [order = purchase.order, answered = std::move(answered)](Answer answer) {
         if (answer == Answer::Confirmed)
             sdk::Purchases::Finish(order);
         if (answered)
             answered(answer);
     });
-    confirmer->RequestServerConfirm(ItemActionType::SHOP_GEM_PURCHASE,
-                                    {UserItem::Amount(ItemType::GEM, GemsOf(purchase))}, key);
+    confirmer->RequestServerConfirm({.action = ItemActionType::SHOP_GEM_PURCHASE,
+                                     .items = {UserItem::Amount(ItemType::GEM, GemsOf(purchase))},
+                                     .idempotencyKey = key,
+                                     .order = purchase.order});
 }
 
 void GemPackDelivery::TellGemsOnTheirWay() {

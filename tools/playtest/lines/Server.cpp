@@ -318,6 +318,19 @@ const Probes probes{
      }},
     {"in_flight", "requests that have not been answered yet",
      [](Session&, const std::string&) { return std::to_string(Http::InFlight()); }},
+    {"paid_orders", "the store's orders that the server has paid, of any account",
+     [](Session& session, const std::string&) {
+         return std::to_string(ServerOf(session).GetService().GetPaidOrders().size());
+     }},
+    {"paid_twice", "the store's orders that the server has paid more than once, each with how often",
+     [](Session& session, const std::string&) {
+         std::vector<std::string> twice;
+         for (const backend::PaidOrder& paid : ServerOf(session).GetService().GetPaidOrders()) {
+             if (paid.times > 1)
+                 twice.push_back(fmt::format("{}x{}", paid.order, paid.times));
+         }
+         return twice.empty() ? std::string("none") : fmt::format("{}", fmt::join(twice, " "));
+     }},
 };
 
 } // namespace
