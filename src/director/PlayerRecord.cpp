@@ -17,7 +17,15 @@ int KnightLimit() {
 }
 
 bool IsOverKnightLimit() {
-    return QvInven::Static->GetNormalCount() > KnightLimit();
+    return KnightCount() > KnightLimit();
+}
+
+int KnightCount() {
+    return QvInven::Static->GetNormalCount();
+}
+
+int KnightPower() {
+    return QvInven::Static->GetNormalPower();
 }
 
 float LevelProgress() {

@@ -12,6 +12,11 @@ namespace kv::PlayerRecord {
 int MaxHealth();
 int KnightLimit();
 bool IsOverKnightLimit();
+
+// The knights held against that limit, and their power: every screen shows these. Heroes are not among them, and a
+// knight left out of battle still takes its place.
+int KnightCount();
+int KnightPower();
 float LevelProgress(); // 0 at the level's start and 1 at its end; a level of no length is complete
 
 // How often each tip and guide has been shown to this account.

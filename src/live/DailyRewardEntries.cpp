@@ -21,8 +21,10 @@ bool IsBadgeOn(std::string_view key) {
     return Preferences::GetInt(key) == 1;
 }
 
+// Written through at once: a kill must neither lose a badge that was lit nor bring back one that was put out.
 void SetBadge(std::string_view key, Ref<Node> badge, bool shown) {
     Preferences::SetInt(key, shown ? 1 : 0);
+    Preferences::Flush();
     if (badge)
         badge->SetActive(shown);
 }

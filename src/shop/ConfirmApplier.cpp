@@ -298,8 +298,8 @@ void QvGameMaster::AddWeaponInManager(int gunId, int quantity) {
         const Ref<QvUIListItemWeapon> row = listed->second;
         row->SetHave(gun->qty, 0, false);
         row->EffectKnightIconScale();
-        knightNumberOnManage = QvInven::Static->GetAllCount();
-        knightPowerOnManage = QvInven::Static->GetNormalPower();
+        knightNumberOnManage = PlayerRecord::KnightCount();
+        knightPowerOnManage = PlayerRecord::KnightPower();
         textKnightPower->SetText(std::to_string(knightPowerOnManage));
         textKnightNumber->SetText(std::to_string(knightNumberOnManage));
         PlayEffectTextScaleByTween(kOne, {textKnightPower, textKnightNumber, row->textHave}, 1.35f);

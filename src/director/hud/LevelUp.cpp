@@ -60,7 +60,7 @@ void FillFigures(LevelUpReferences& popup, int level) {
     }
     popup.textLevelupDesc3->node->Hide();
     popup.textLevelupDesc4->node->Show();
-    popup.textLevelupHave->SetText(std::to_string(QvInven::Static->GetNormalCount()));
+    popup.textLevelupHave->SetText(std::to_string(PlayerRecord::KnightCount()));
     popup.textLevelupHaveMax->SetText(std::to_string(levels.GetKnightMax(level - 1)));
     popup.textLevelupHealth->SetText(std::to_string(levels.GetHP(level - 1)));
 }

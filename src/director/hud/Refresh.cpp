@@ -32,13 +32,13 @@ void ShowGoods(QvGameMaster& director) {
 }
 
 void ShowKnights(QvGameMaster& director) {
-    SetTexts({director.textHave, director.textLobbyKnightHave}, std::to_string(QvInven::Static->GetNormalCount()));
+    SetTexts({director.textHave, director.textLobbyKnightHave}, std::to_string(PlayerRecord::KnightCount()));
     SetTexts({director.textHaveMax, director.textLobbyKnightHaveMax}, std::to_string(PlayerRecord::KnightLimit()));
     QvGameMaster::TintKnightCount({director.textHave, director.textHaveSlash, director.textHaveMax,
                                    director.textLobbyKnightHave, director.textLobbyKnightHaveSlash,
                                    director.textLobbyKnightHaveMax});
     SetTexts({director.textKnightManagePower, director.textLobbyKnightPower},
-             Format("PWR {0}", QvInven::Static->GetNormalPower()));
+             Format("PWR {0}", PlayerRecord::KnightPower()));
 }
 
 void ShowLevel(QvGameMaster& director) {

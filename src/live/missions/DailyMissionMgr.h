@@ -89,11 +89,12 @@ private:
     std::deque<Claim> claims;
     eDAILY_MISSION m_eMissionIndexOfRequestConfirm = eDAILY_MISSION::KNIGHT_GET;
 
-    // The rows, by eDAILY_MISSION. The all-clear has no Go button.
+    // The rows, by eDAILY_MISSION. The all-clear has no Go button: a lock stands in its place until it is complete.
     std::vector<Ref<Text>> m_arrTextMissionExplanation, m_arrTextRewardAmount, m_arrTextRewardAmount_Effect;
     std::vector<Ref<Text>> m_arrTextProgressCur, m_arrTextProgressTotal;
     std::vector<Ref<Node>> m_arrObjIconGold, m_arrObjIconGem, m_arrObjTextEffect, m_arrObjCompleteEffect;
     std::vector<Ref<Node>> m_arrObjBtnGo, m_arrObjBtnGet, m_arrObjComplete;
+    Ref<Node> m_objAllClearLock;
     std::vector<Ref<PositionTween>> m_arrTweenPosReward;
     std::vector<Ref<AlphaTween>> m_arrTweenAlphaReward, m_arrTweenAlphaComplete;
     std::vector<Ref<Image>> m_arrImgProgressBar;

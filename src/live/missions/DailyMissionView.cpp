@@ -23,10 +23,10 @@ COMPONENT_SECTION(DailyMissionMgr, View, FIELD(m_arrTextMissionExplanation), FIE
                   FIELD(m_arrTextRewardAmount_Effect), FIELD(m_arrTextProgressCur), FIELD(m_arrTextProgressTotal),
                   FIELD(m_arrObjIconGold), FIELD(m_arrObjIconGem), FIELD(m_arrObjTextEffect),
                   FIELD(m_arrObjCompleteEffect), FIELD(m_arrObjBtnGo), FIELD(m_arrObjBtnGet), FIELD(m_arrObjComplete),
-                  FIELD(m_arrTweenPosReward), FIELD(m_arrTweenAlphaReward), FIELD(m_arrTweenAlphaComplete),
-                  FIELD(m_arrImgProgressBar), FIELD(m_arrObjRewardGet), FIELD(m_arrObjRewardCurrent),
-                  FIELD(m_arrObjRewardReceived), FIELD(m_arrTweenScaleRewardCurrent), FIELD(m_imgProgressBar),
-                  FIELD(m_textRemainTime))
+                  FIELD(m_objAllClearLock), FIELD(m_arrTweenPosReward), FIELD(m_arrTweenAlphaReward),
+                  FIELD(m_arrTweenAlphaComplete), FIELD(m_arrImgProgressBar), FIELD(m_arrObjRewardGet),
+                  FIELD(m_arrObjRewardCurrent), FIELD(m_arrObjRewardReceived), FIELD(m_arrTweenScaleRewardCurrent),
+                  FIELD(m_imgProgressBar), FIELD(m_textRemainTime))
 
 void DailyMissionMgr::InitializeUI() {
     for (size_t row = 0; row < kMissionCount; ++row) {
@@ -40,6 +40,7 @@ void DailyMissionMgr::InitializeUI() {
     for (const auto* nodes : {&m_arrObjBtnGet, &m_arrObjBtnGo, &m_arrObjComplete, &m_arrObjRewardGet,
                               &m_arrObjRewardCurrent, &m_arrObjRewardReceived})
         JxUtil::ActivateGameObject(*nodes, false);
+    m_objAllClearLock->Hide();
 }
 
 void DailyMissionMgr::ResetUI(bool animateBars) {
@@ -88,6 +89,8 @@ void DailyMissionMgr::DrawProgress(size_t row, bool animateBar) {
     m_arrObjBtnGet[row]->Get<Button>()->interactable = true;
     if (row != kAllClear)
         m_arrObjBtnGo[row]->SetActive(!complete);
+    else
+        m_objAllClearLock->SetActive(!complete);
 }
 
 void DailyMissionMgr::DrawTrack() {

@@ -258,8 +258,8 @@ void QvGameMaster::RefreshKnightManagePowerSection() {
         WritePowerSection(*this, inven->GetCannonAttackPower(), std::min(balls, places), places);
         return;
     }
-    knightNumberOnManage = inven->GetAllCount();
-    knightPowerOnManage = inven->GetNormalPower();
+    knightNumberOnManage = PlayerRecord::KnightCount();
+    knightPowerOnManage = PlayerRecord::KnightPower();
     WritePowerSection(*this, knightPowerOnManage, knightNumberOnManage, PlayerRecord::KnightLimit());
 }
 
@@ -272,7 +272,7 @@ void QvGameMaster::EVENT_UI_KNIGHT_MANAGE_POWER(int inSlot) {
 }
 
 int QvGameMaster::GetTotalInKnightManager() {
-    return QvInven::Static->GetNormalCount();
+    return PlayerRecord::KnightCount();
 }
 
 int QvGameMaster::GetKnightLevelZeroForTutorial() {
