@@ -4,6 +4,7 @@
 
 #include "data/QvInven.h"
 #include "director/QvGameMaster.h"
+#include "engine/core/ScopeExit.h"
 #include "framework/JxEventListener.h"
 #include "framework/LogMgr.h"
 #include "platform/QvNetManager.h"
@@ -86,6 +87,8 @@ Routine ServerConfirmMgr::CoRequestServerConfirm(ItemActionType actionType, std:
     DisplayLog(actionType, userItemList, true);
     if (userItemList.empty())
         co_return;
+    ++changesUnderWay;
+    const ScopeExit counted([this] { --changesUnderWay; }); // however the routine ends
     if (actionType == ItemActionType::BULLET_RESCUE)
         std::ranges::copy(userItemList, std::back_inserter(princessBackUp.items));
 

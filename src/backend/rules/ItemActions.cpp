@@ -70,9 +70,9 @@ public:
         for (int64_t* wide : {&player.exp, &player.gold})
             *wide = std::max<int64_t>(*wide, 0);
         for (int64_t* narrow : {&player.level, &player.gem, &player.wave, &player.grade})
-            *narrow = std::clamp<int64_t>(*narrow, 0, INT32_MAX);
+            *narrow = Held<int32_t>(*narrow);
         for (int64_t& record : player.challenges)
-            record = std::clamp<int64_t>(record, 0, INT32_MAX);
+            record = Held<int32_t>(record);
         call.store.SavePlayer(call.account, player);
     }
 

@@ -1,18 +1,32 @@
 // A player without a plan, to find what a sensible one never would.
 
 #include "backend/LocalServer.h"
+#include "base/Saturating.h"
+#include "data/QvInven.h"
+#include "director/QvGameMaster.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Profile.h"
 #include "engine/text/Format.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Pointer.h"
+#include "framework/QvSceneManager.h"
 #include "platform/QvNetManager.h"
 #include "playtest/Probe.h"
+#include "playtest/lines/Ledgers.h"
 #include "playtest/player/Player.h"
 #include "sdk/Purchases.h"
+#include "server/ServerConfirmMgr.h"
 #include "shop/stores/GemPackDelivery.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <set>
 
 namespace kv::playtest {
 namespace {
+
+constexpr float kDriftSeconds = 30; // as long as `ledger` waits for the game and the server to agree
 
 constexpr const char* kFaults[] = {"server down", "server delay 1", "server drop 1", "server drop 12",
                                    "server up",   "server up",      "server up",     "server up"};
@@ -42,14 +56,67 @@ std::vector<int64_t> OpenPackGems(uint32_t account) {
 }
 
 // A pack that is open is paid for, and due: the next login delivers it, unless the server had paid it already and only
-// its answer was lost. So the gems that an account gains over a kill are those of some of its open packs, each once.
-bool IsDue(int64_t gained, const std::vector<int64_t>& packs) {
+// its answer was lost. So the gems that an account gains over a kill are those of some of its open packs, each once,
+// as far as the record's count holds them: the server stops the gems at its top.
+bool IsDue(int64_t gemsBefore, int64_t gained, const std::vector<int64_t>& packs) {
     std::set<int64_t> sums{0};
     for (const int64_t gems : packs) {
         for (const int64_t sum : std::set(sums))
             sums.insert(sum + gems);
     }
-    return sums.contains(gained);
+    return std::ranges::any_of(sums, [&](int64_t sum) {
+        return Held<decltype(QvInven::haveGem)>(gemsBefore + sum) - gemsBefore == gained;
+    });
+}
+
+// Nothing is on its way between the game and the server, and the game's record holds nothing that a report has yet to
+// carry. A change that the confirmation manager has started and not yet posted, a request between its attempts, or held by the network popup for the player's retry, may have been taken by
+// the server already; a popup may hold a reward that is applied as it is shown. A battle's gold and gems, and the
+// experience, levels and records of its play, reach the server only with the stage's report, which takes over the
+// director's sums and the snapshot of the record: until then the game is ahead of the server by design.
+bool IsSettled() {
+    const Ref<QvGameMaster> director = QvGameMaster::Static;
+    const Ref<ServerConfirmMgr> confirmer = ServerConfirmMgr::Static;
+    const Ref<QvInven> inven = QvInven::Static;
+    if (!IsLoggedIn() || Http::InFlight() > 0 || !director || !confirmer || !inven || !QvSceneManager::Static ||
+        confirmer->ChangesUnderWay() > 0 || QvSceneManager::Static->PopupCount() > 0)
+        return false;
+    if (director->stageGoldSum != 0 || director->stageGoldSpend != 0 || director->stageGemSpend != 0 ||
+        director->GoldInFlight() != 0)
+        return false;
+    const PrincessInfo& reported = confirmer->princessBackUp;
+    return reported.items.empty() && reported.level == inven->princessLevel && reported.exp == inven->princessExp &&
+           reported.wave == inven->maxWave && reported.challenge1 == inven->challengeRecent1 &&
+           reported.challenge2 == inven->challengeRecent2 && reported.challenge3 == inven->challengeRecent3 &&
+           reported.challenge4 == inven->challengeRecent4 && reported.challenge5 == inven->challengeRecent5;
+}
+
+// How often the server has paid each store order that it paid more than once. Reads the answers that the server keeps
+// for good under the gem packs' keys, and counts an order once for each key that names it.
+std::map<std::string, int> OrdersPaidTwice() {
+    constexpr std::string_view kPackKeyPrefix = "gem-pack-";
+    constexpr std::string_view kOrderPrefix = "order-"; // and the digits of the phone's store
+    std::map<std::string, int> paid;
+    const SQLite::Database server(*Profile::Folder() / "server.db", SQLite::OPEN_READONLY);
+    SQLite::Statement answers(server, "SELECT key FROM answer WHERE key GLOB ? AND instr(body, '\"success\":true')");
+    answers.bind(1, std::string(kPackKeyPrefix) + "*");
+    while (answers.executeStep()) {
+        const std::string named = answers.getColumn(0).getString().substr(kPackKeyPrefix.size());
+        const size_t digits = named.starts_with(kOrderPrefix) ? kOrderPrefix.size() : 0;
+        ++paid[named.substr(0, named.find_first_not_of("0123456789", digits))];
+    }
+    std::erase_if(paid, [](const auto& order) { return order.second < 2; });
+    return paid;
+}
+
+void CheckOrdersPaidOnce() {
+    const std::map<std::string, int> twice = OrdersPaidTwice();
+    if (!twice.empty()) {
+        std::string orders;
+        for (const auto& [order, times] : twice)
+            orders += fmt::format("\n  {} was paid {} times", order, times);
+        Fail("the server paid a store order more than once:{}", orders);
+    }
 }
 
 // The account as the probe `stored:` reads it, less its gems.
@@ -80,10 +147,12 @@ public:
             while (actionsLeft > 0) {
                 --actionsLeft;
                 Act();
+                WatchDrift();
             }
             session.Run("server up");
             session.Run("sdk cloud ask");
             Player::GoToLobby(session);
+            CheckOrdersPaidOnce();
         } catch (const Session::Quit&) {
             Relaunch();
         }
@@ -157,13 +226,34 @@ private:
             if (!gems.empty())
                 packs.push_back(ParseInt64(gems).value());
         }
-        if (const int64_t gained = StoredGems(session, account) - std::stoll(session.Recall("$gems_before_kill"));
-            !IsDue(gained, packs))
+        const int64_t gemsBefore = std::stoll(session.Recall("$gems_before_kill"));
+        if (const int64_t gained = StoredGems(session, account) - gemsBefore; !IsDue(gemsBefore, gained, packs))
             Fail("the account's gems changed by {} over a kill, where the packs open at the kill held {}", gained,
                  packs.empty() ? "none" : fmt::to_string(fmt::join(packs, ", ")));
         Player::GoToLobby(session);
         session.Run("ledger");
         session.Remember("kills", std::to_string(KillsSoFar(session) + 1));
+    }
+
+    // At a quiet moment, the game and the server agree, or come to agree in the time that `ledger` gives them. The
+    // wait, without a touch, comes only when they differ; a kill would wipe the difference before anything saw it.
+    void WatchDrift() {
+        if (!IsSettled())
+            return;
+        const uint32_t account = QvNetManager::Static->accountIdx;
+        if (LedgerDifferences(session, account).empty())
+            return;
+        std::string differences;
+        const auto agreedOrBusy = [&] {
+            differences = LedgerDifferences(session, account);
+            return differences.empty() || !IsSettled();
+        };
+        const double since = Time::PreciseReal();
+        if (session.WaitUntil(agreedOrBusy, kDriftSeconds))
+            return;
+        fmt::print("monkey: drift seen with {} actions left, {:.0f} s into the launch, for {:.0f} s\n", actionsLeft,
+                   since, Time::PreciseReal() - since);
+        FailLedgers(differences);
     }
 
     [[noreturn]] void Relaunch() {
