@@ -155,6 +155,11 @@ public:
             CheckOrdersPaidOnce();
         } catch (const Session::Quit&) {
             Relaunch();
+        } catch (const std::runtime_error&) {
+            // How soon the search found it, for whoever measures the search.
+            fmt::print("monkey: stopped with {} actions left, {:.0f} s into the launch\n", actionsLeft,
+                       Time::PreciseReal());
+            throw;
         }
     }
 
@@ -199,6 +204,7 @@ private:
     }
 
     void Kill() {
+        CheckNothingLostToKill();
         if (IsLoggedIn()) {
             const uint32_t account = QvNetManager::Static->accountIdx;
             session.Remember("killed", std::to_string(account));
@@ -248,12 +254,19 @@ private:
             differences = LedgerDifferences(session, account);
             return differences.empty() || !IsSettled();
         };
-        const double since = Time::PreciseReal();
         if (session.WaitUntil(agreedOrBusy, kDriftSeconds))
             return;
-        fmt::print("monkey: drift seen with {} actions left, {:.0f} s into the launch, for {:.0f} s\n", actionsLeft,
-                   since, Time::PreciseReal() - since);
         FailLedgers(differences);
+    }
+
+    // What the game holds at a quiet moment and the server does not is lost to the kill: nothing is left to bring it.
+    void CheckNothingLostToKill() {
+        if (!IsSettled())
+            return;
+        if (const std::string differences = LedgerDifferences(session, QvNetManager::Static->accountIdx);
+            !differences.empty()) {
+            FailLedgers(differences);
+        }
     }
 
     [[noreturn]] void Relaunch() {
