@@ -140,6 +140,9 @@ public:
         }
     }
 
+    // One of the monkey's kills, checked over the next start as the monkey checks its own.
+    void KillNow() { Kill(); }
+
     void Play() {
         try {
             CheckLastKill();
@@ -285,6 +288,11 @@ const Lines lines{
      "N random touches, back keys and waits, with server faults and kills if asked; then makes its way to the lobby. "
      "A quit is a relaunch",
      [](Session& session, Words& words) { Monkey(session, words).Play(); }},
+    {"kill", "ends the process as the monkey's kill does, and checks the account over the next start as the monkey does",
+     [](Session& session, Words&) {
+         Words none("0 kills");
+         Monkey(session, none).KillNow();
+     }},
 };
 
 const Probes probes{
