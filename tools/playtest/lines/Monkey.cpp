@@ -64,16 +64,16 @@ bool IsDue(int64_t gemsBefore, int64_t gained, const std::vector<int64_t>& packs
         for (const int64_t sum : std::set(sums))
             sums.insert(sum + gems);
     }
-    return std::ranges::any_of(sums, [&](int64_t sum) {
-        return Held<decltype(QvInven::haveGem)>(gemsBefore + sum) - gemsBefore == gained;
-    });
+    return std::ranges::any_of(
+        sums, [&](int64_t sum) { return Held<decltype(QvInven::haveGem)>(gemsBefore + sum) - gemsBefore == gained; });
 }
 
 // Nothing is on its way between the game and the server, and the game's record holds nothing that a report has yet to
-// carry. A change that the confirmation manager has started and not yet posted, a request between its attempts, or held by the network popup for the player's retry, may have been taken by
-// the server already; a popup may hold a reward that is applied as it is shown. A battle's gold and gems, and the
-// experience, levels and records of its play, reach the server only with the stage's report, which takes over the
-// director's sums and the snapshot of the record: until then the game is ahead of the server by design.
+// carry. A change that the confirmation manager has started and not yet posted, a request between its attempts, or held
+// by the network popup for the player's retry, may have been taken by the server already; a popup may hold a reward
+// that is applied as it is shown. A battle's gold and gems, and the experience, levels and records of its play, reach
+// the server only with the stage's report, which takes over the director's sums and the snapshot of the record: until
+// then the game is ahead of the server by design.
 bool IsSettled() {
     const Ref<QvGameMaster> director = QvGameMaster::Static;
     const Ref<ServerConfirmMgr> confirmer = ServerConfirmMgr::Static;
@@ -91,11 +91,12 @@ bool IsSettled() {
            reported.challenge4 == inven->challengeRecent4 && reported.challenge5 == inven->challengeRecent5;
 }
 
-// How often the server has paid each store order that it paid more than once. Reads the answers that the server keeps
-// for good under the gem packs' keys, and counts an order once for each key that names it.
-std::map<std::string, int> OrdersPaidTwice() {
+// How often the server has paid each store order that it paid more than once. Until the server keeps a record of the
+// orders it pays, this reads the answers that it keeps for good under the gem packs' keys, and counts an order once
+// for each key that names it; the phone's store names its orders "order-" and digits.
+std::map<std::string, int> OrdersPaidTwice(Session&) {
     constexpr std::string_view kPackKeyPrefix = "gem-pack-";
-    constexpr std::string_view kOrderPrefix = "order-"; // and the digits of the phone's store
+    constexpr std::string_view kOrderPrefix = "order-";
     std::map<std::string, int> paid;
     const SQLite::Database server(*Profile::Folder() / "server.db", SQLite::OPEN_READONLY);
     SQLite::Statement answers(server, "SELECT key FROM answer WHERE key GLOB ? AND instr(body, '\"success\":true')");
@@ -109,8 +110,8 @@ std::map<std::string, int> OrdersPaidTwice() {
     return paid;
 }
 
-void CheckOrdersPaidOnce() {
-    const std::map<std::string, int> twice = OrdersPaidTwice();
+void CheckOrdersPaidOnce(Session& session) {
+    const std::map<std::string, int> twice = OrdersPaidTwice(session);
     if (!twice.empty()) {
         std::string orders;
         for (const auto& [order, times] : twice)
@@ -155,7 +156,7 @@ public:
             session.Run("server up");
             session.Run("sdk cloud ask");
             Player::GoToLobby(session);
-            CheckOrdersPaidOnce();
+            CheckOrdersPaidOnce(session);
         } catch (const Session::Quit&) {
             Relaunch();
         } catch (const std::runtime_error&) {
@@ -244,21 +245,30 @@ private:
         session.Remember("kills", std::to_string(KillsSoFar(session) + 1));
     }
 
-    // At a quiet moment, the game and the server agree, or come to agree in the time that `ledger` gives them. The
-    // wait, without a touch, comes only when they differ; a kill would wipe the difference before anything saw it.
+    // At quiet moments, the game and the server agree, or come to agree in the time that `ledger` gives them. That
+    // time runs on over the busy stretches between quiet moments, until one of them finds no difference: a battle
+    // soon earns again, and would otherwise hide a difference that stays. The wait, without a touch, comes only when
+    // they differ; a kill would wipe the difference before anything saw it.
     void WatchDrift() {
         if (!IsSettled())
             return;
         const uint32_t account = QvNetManager::Static->accountIdx;
-        if (LedgerDifferences(session, account).empty())
+        std::string differences = LedgerDifferences(session, account);
+        if (differences.empty()) {
+            driftSince.reset();
             return;
-        std::string differences;
+        }
+        driftSince = driftSince.value_or(Time::PreciseReal());
         const auto agreedOrBusy = [&] {
             differences = LedgerDifferences(session, account);
             return differences.empty() || !IsSettled();
         };
-        if (session.WaitUntil(agreedOrBusy, kDriftSeconds))
+        const double left = kDriftSeconds - (Time::PreciseReal() - *driftSince);
+        if (left > 0 && session.WaitUntil(agreedOrBusy, float(left))) {
+            if (differences.empty())
+                driftSince.reset();
             return;
+        }
         FailLedgers(differences);
     }
 
@@ -280,6 +290,8 @@ private:
     int actionsLeft;
     bool faults = false;
     bool kills = false;
+    // When the quiet moments began to find a difference, since the last one that found none.
+    std::optional<double> driftSince;
     Random::Sequence dice{uint64_t(Random::Range(0, INT32_MAX))};
 };
 
@@ -288,7 +300,8 @@ const Lines lines{
      "N random touches, back keys and waits, with server faults and kills if asked; then makes its way to the lobby. "
      "A quit is a relaunch",
      [](Session& session, Words& words) { Monkey(session, words).Play(); }},
-    {"kill", "ends the process as the monkey's kill does, and checks the account over the next start as the monkey does",
+    {"kill",
+     "ends the process as the monkey's kill does, and checks the account over the next start as the monkey does",
      [](Session& session, Words&) {
          Words none("0 kills");
          Monkey(session, none).KillNow();

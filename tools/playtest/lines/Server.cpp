@@ -9,8 +9,8 @@
 #include "engine/text/Format.h"
 #include "platform/QvNetManager.h"
 #include "playtest/Probe.h"
-#include "playtest/lines/Ledgers.h"
 #include "playtest/Session.h"
+#include "playtest/lines/Ledgers.h"
 #include "server/QvServer.h"
 #include "server/protocol/Items.h"
 
