@@ -3,6 +3,7 @@
 // What the game and its server both count with. Nothing here includes another folder of the project, so that both
 // ends add up a holding in the same way and stop at the same bounds.
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -27,6 +28,13 @@ constexpr Count SaturatedSum(Count count, int64_t change) {
     if (__builtin_add_overflow(int64_t{count}, change, &sum))
         return change > 0 ? std::numeric_limits<Count>::max() : std::numeric_limits<Count>::min();
     return Clamped<Count>(sum);
+}
+
+// A count of the server's record once a change has been added up: never below 0, and stopped at the top of `Count`,
+// which is what the game's record holds of it.
+template <std::signed_integral Count>
+constexpr int64_t Held(int64_t value) {
+    return std::clamp<int64_t>(value, 0, std::numeric_limits<Count>::max());
 }
 
 } // namespace kv

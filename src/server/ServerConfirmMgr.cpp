@@ -4,6 +4,7 @@
 
 #include "data/QvInven.h"
 #include "director/QvGameMaster.h"
+#include "engine/core/ScopeExit.h"
 #include "framework/JxEventListener.h"
 #include "framework/LogMgr.h"
 #include "platform/QvNetManager.h"
@@ -83,6 +84,8 @@ Routine ServerConfirmMgr::CoRequestServerConfirm(UserItemAction action) {
     DisplayLog(action.action, action.items, true);
     if (action.items.empty())
         co_return;
+    ++changesUnderWay;
+    const ScopeExit counted([this] { --changesUnderWay; }); // however the routine ends
     if (action.action == ItemActionType::BULLET_RESCUE)
         std::ranges::copy(action.items, std::back_inserter(princessBackUp.items));
 

@@ -51,6 +51,9 @@ public:
     // brings it, the first or a resend from the network popup.
     void OnAnswer(const std::string& idempotencyKey, std::function<void(Answer)> then);
 
+    // Changes sent, or about to be, whose routine has not ended: none is on its way to the server or back.
+    int32_t ChangesUnderWay() const { return changesUnderWay; }
+
     void BackUpPrincessInfo();
 
     // The stage report: sends what has changed since the snapshot, and takes a new one. The run's gold and gems leave
@@ -71,6 +74,7 @@ private:
     void Tell(const std::string& idempotencyKey, Answer answer);
 
     std::map<std::string, std::function<void(Answer)>> answerWaiters;
+    int32_t changesUnderWay = 0;
 };
 
 } // namespace kv

@@ -70,11 +70,11 @@ public:
         for (int64_t* wide : {&player.exp, &player.gold})
             *wide = std::max<int64_t>(*wide, 0);
         for (int64_t* narrow : {&player.gem, &player.wave, &player.grade})
-            *narrow = std::clamp<int64_t>(*narrow, 0, INT32_MAX);
+            *narrow = Held<int32_t>(*narrow);
         // As the game holds its princess at the top level, a level gain stops there.
         player.level = std::clamp<int64_t>(player.level, 0, TopPlayerLevel());
         for (int64_t& record : player.challenges)
-            record = std::clamp<int64_t>(record, 0, INT32_MAX);
+            record = Held<int32_t>(record);
         call.store.SavePlayer(call.account, player);
     }
 

@@ -1,17 +1,22 @@
 // A player without a plan, to find what a sensible one never would.
 
 #include "backend/LocalServer.h"
+#include "base/Saturating.h"
 #include "data/QvData.h"
 #include "data/QvInven.h"
 #include "director/QvGameMaster.h"
 #include "engine/core/EnumNames.h"
+#include "engine/net/Http.h"
 #include "engine/text/Format.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Pointer.h"
 #include "framework/QvSceneManager.h"
 #include "platform/QvNetManager.h"
 #include "playtest/Probe.h"
+#include "playtest/lines/Ledgers.h"
 #include "playtest/player/Player.h"
 #include "sdk/Purchases.h"
+#include "server/ServerConfirmMgr.h"
 #include "server/protocol/Items.h"
 #include "shop/stores/GemPackDelivery.h"
 
@@ -19,6 +24,8 @@
 
 namespace kv::playtest {
 namespace {
+
+constexpr float kDriftSeconds = 30; // as long as `ledger` waits for the game and the server to agree
 
 constexpr const char* kFaults[] = {"server down", "server delay 1", "server drop 1", "server drop 12",
                                    "server up",   "server up",      "server up",     "server up"};
@@ -84,14 +91,52 @@ std::vector<int64_t> OpenPackGems(uint32_t account) {
 }
 
 // A pack that is open is paid for, and due: the next login delivers it, unless the server had paid it already and only
-// its answer was lost. So the gems that an account gains over a kill are those of some of its open packs, each once.
-bool IsDue(int64_t gained, const std::vector<int64_t>& packs) {
+// its answer was lost. So the gems that an account gains over a kill are those of some of its open packs, each once,
+// as far as the record's count holds them: the server stops the gems at its top.
+bool IsDue(int64_t gemsBefore, int64_t gained, const std::vector<int64_t>& packs) {
     std::set<int64_t> sums{0};
     for (const int64_t gems : packs) {
         for (const int64_t sum : std::set(sums))
             sums.insert(sum + gems);
     }
-    return sums.contains(gained);
+    return std::ranges::any_of(
+        sums, [&](int64_t sum) { return Held<decltype(QvInven::haveGem)>(gemsBefore + sum) - gemsBefore == gained; });
+}
+
+// Nothing is on its way between the game and the server, and the game's record holds nothing that a report has yet to
+// carry. A change that the confirmation manager has started and not yet posted, a request between its attempts, or held
+// by the network popup for the player's retry, may have been taken by the server already; a popup may hold a reward
+// that is applied as it is shown. A battle's gold and gems, and the experience, levels and records of its play, reach
+// the server only with the stage's report, which takes over the director's sums and the snapshot of the record: until
+// then the game is ahead of the server by design.
+bool IsSettled() {
+    const Ref<QvGameMaster> director = QvGameMaster::Static;
+    const Ref<ServerConfirmMgr> confirmer = ServerConfirmMgr::Static;
+    const Ref<QvInven> inven = QvInven::Static;
+    if (!IsLoggedIn() || Http::InFlight() > 0 || !director || !confirmer || !inven || !QvSceneManager::Static ||
+        confirmer->ChangesUnderWay() > 0 || QvSceneManager::Static->PopupCount() > 0)
+        return false;
+    if (director->stageGoldSum != 0 || director->stageGoldSpend != 0 || director->stageGemSpend != 0 ||
+        director->GoldInFlight() != 0)
+        return false;
+    const PrincessInfo& reported = confirmer->princessBackUp;
+    return reported.items.empty() && reported.level == inven->princessLevel && reported.exp == inven->princessExp &&
+           reported.wave == inven->maxWave && reported.challenge1 == inven->challengeRecent1 &&
+           reported.challenge2 == inven->challengeRecent2 && reported.challenge3 == inven->challengeRecent3 &&
+           reported.challenge4 == inven->challengeRecent4 && reported.challenge5 == inven->challengeRecent5;
+}
+
+// The server keeps each store order that it pays, with how often it paid it; more than once is a fault.
+void CheckOrdersPaidOnce(Session& session) {
+    if (!session.App().Server())
+        Fail("the settings name a server elsewhere");
+    std::string orders;
+    for (const backend::PaidOrder& paid : session.App().Server()->GetService().GetPaidOrders()) {
+        if (paid.times > 1)
+            orders += fmt::format("\n  {} of account {} was paid {} times", paid.order, paid.account, paid.times);
+    }
+    if (!orders.empty())
+        Fail("the server paid a store order more than once:{}", orders);
 }
 
 // The account as the probe `stored:` reads it, less its gems.
@@ -151,6 +196,9 @@ public:
             BeginRun();
     }
 
+    // One of the monkey's kills, checked over the next start as the monkey checks its own.
+    void KillNow() { Kill(); }
+
     void Play() {
         try {
             CheckLastKill();
@@ -159,6 +207,7 @@ public:
                 --actionsLeft;
                 Act();
                 Observe();
+                WatchDrift();
             }
             session.Run("server up");
             session.Run("sdk cloud ask");
@@ -166,9 +215,15 @@ public:
             Observe();
             CountTraffic();
             PrintReached();
+            CheckOrdersPaidOnce(session);
         } catch (const Session::Quit&) {
             AddReached(session, "quits");
             Relaunch();
+        } catch (const std::runtime_error&) {
+            // How soon the search found it, for whoever measures the search.
+            fmt::print("monkey: stopped with {} actions left, {:.0f} s into the launch\n", actionsLeft,
+                       Time::PreciseReal());
+            throw;
         }
     }
 
@@ -279,6 +334,7 @@ private:
     }
 
     void Kill() {
+        CheckNothingLostToKill();
         AddReached(session, "kills on " + ScreenName());
         if (IsLoggedIn()) {
             const uint32_t account = QvNetManager::Static->accountIdx;
@@ -307,8 +363,8 @@ private:
             if (!gems.empty())
                 packs.push_back(ParseInt64(gems).value());
         }
-        if (const int64_t gained = StoredGems(session, account) - std::stoll(session.Recall("$gems_before_kill"));
-            !IsDue(gained, packs))
+        const int64_t gemsBefore = std::stoll(session.Recall("$gems_before_kill"));
+        if (const int64_t gained = StoredGems(session, account) - gemsBefore; !IsDue(gemsBefore, gained, packs))
             Fail("the account's gems changed by {} over a kill, where the packs open at the kill held {}", gained,
                  packs.empty() ? "none" : fmt::to_string(fmt::join(packs, ", ")));
         Player::GoToLobby(session);
@@ -438,6 +494,43 @@ private:
         fmt::print("{}", text);
     }
 
+    // At quiet moments, the game and the server agree, or come to agree in the time that `ledger` gives them. That
+    // time runs on over the busy stretches between quiet moments, until one of them finds no difference: a battle
+    // soon earns again, and would otherwise hide a difference that stays. The wait, without a touch, comes only when
+    // they differ; a kill would wipe the difference before anything saw it.
+    void WatchDrift() {
+        if (!IsSettled())
+            return;
+        const uint32_t account = QvNetManager::Static->accountIdx;
+        std::string differences = LedgerDifferences(session, account);
+        if (differences.empty()) {
+            driftSince.reset();
+            return;
+        }
+        driftSince = driftSince.value_or(Time::PreciseReal());
+        const auto agreedOrBusy = [&] {
+            differences = LedgerDifferences(session, account);
+            return differences.empty() || !IsSettled();
+        };
+        const double left = kDriftSeconds - (Time::PreciseReal() - *driftSince);
+        if (left > 0 && session.WaitUntil(agreedOrBusy, float(left))) {
+            if (differences.empty())
+                driftSince.reset();
+            return;
+        }
+        FailLedgers(differences);
+    }
+
+    // What the game holds at a quiet moment and the server does not is lost to the kill: nothing is left to bring it.
+    void CheckNothingLostToKill() {
+        if (!IsSettled())
+            return;
+        if (const std::string differences = LedgerDifferences(session, QvNetManager::Static->accountIdx);
+            !differences.empty()) {
+            FailLedgers(differences);
+        }
+    }
+
     [[noreturn]] void Relaunch() {
         CountTraffic();
         session.Relaunch(
@@ -461,6 +554,8 @@ private:
     bool faults = false;
     bool kills = false;
     bool resumed = false;
+    // When the quiet moments began to find a difference, since the last one that found none.
+    std::optional<double> driftSince;
     Random::Sequence dice{uint64_t(Random::Range(0, INT32_MAX))};
 };
 
@@ -470,6 +565,12 @@ const Lines lines{
      "and prints what it reached. It keeps to the account it began on. A quit is a relaunch, after which the run goes "
      "on `resumed`",
      [](Session& session, Words& words) { Monkey(session, words).Play(); }},
+    {"kill",
+     "ends the process as the monkey's kill does, and checks the account over the next start as the monkey does",
+     [](Session& session, Words&) {
+         Words none("0 kills");
+         Monkey(session, none).KillNow();
+     }},
 };
 
 const Probes probes{

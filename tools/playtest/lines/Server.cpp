@@ -10,6 +10,7 @@
 #include "platform/QvNetManager.h"
 #include "playtest/Probe.h"
 #include "playtest/Session.h"
+#include "playtest/lines/Ledgers.h"
 #include "server/QvServer.h"
 #include "server/protocol/Items.h"
 
@@ -287,16 +288,15 @@ std::string Differences(Ledger client, Ledger server) {
 }
 
 void CompareLedgers(Session& session, Words&) {
-    backend::Service& service = ServerOf(session).GetService();
     const int64_t account = AwaitAccount(session);
     // Retries pause between their attempts, and some rewards are applied only as they are shown.
     std::string differences;
     const auto settled = [&] {
-        differences = Differences(ClientLedger(), ServerLedger(service, account));
+        differences = LedgerDifferences(session, account);
         return differences.empty() && Http::InFlight() == 0;
     };
     if (!session.WaitUntil(settled, kSettleSeconds))
-        Fail("the ledgers differ:{}", differences.empty() ? " requests are still in flight" : differences);
+        FailLedgers(differences);
 }
 
 const Lines lines{
@@ -334,4 +334,13 @@ const Probes probes{
 };
 
 } // namespace
+
+std::string LedgerDifferences(Session& session, int64_t account) {
+    return Differences(ClientLedger(), ServerLedger(ServerOf(session).GetService(), account));
+}
+
+void FailLedgers(const std::string& differences) {
+    Fail("the ledgers differ:{}", differences.empty() ? " requests are still in flight" : differences);
+}
+
 } // namespace kv::playtest
