@@ -21,13 +21,15 @@ public:
     Condition(Session& session, Words& words)
         : session(session), probe(words.Text()), relation(words.Text()), expected(session.Recall(words.Text())) {
         Relates("");
+        CheckReadable();
     }
 
     // A probe that has nothing to read yet satisfies no condition.
     bool Holds() {
         try {
             const std::string value = Probes::Read(session, probe);
-            finding = fmt::format("{} is '{}'", probe, value);
+            const std::string& remark = Probes::LastRemark();
+            finding = fmt::format("{} is '{}'{}{}", probe, value, remark.empty() ? "" : ": ", remark);
             return Relates(value);
         } catch (const Absent& absent) {
             finding = absent.what();
@@ -38,6 +40,21 @@ public:
     const std::string& Finding() const { return finding; }
 
 private:
+    // A value that the probe never reads would make `!=` hold and `==` fail whatever the game does.
+    void CheckReadable() const {
+        switch (Probes::PrintedBy(probe)) {
+        case Printed::Truth:
+            if (expected != "true" && expected != "false")
+                Fail("{} reads true or false, never '{}'", probe, expected);
+            break;
+        case Printed::Number:
+            if (!ParseDouble(expected))
+                Fail("{} reads a number, never '{}'", probe, expected);
+            break;
+        case Printed::Text: break;
+        }
+    }
+
     bool Relates(const std::string& value) const {
         const std::partial_ordering order = Compare(value, expected);
         const std::pair<std::string_view, bool> relations[] = {
@@ -65,7 +82,9 @@ private:
 
 void Print(Session& session, Words& words) {
     const std::string probe = words.Text();
-    fmt::print("{} = {}\n", probe, Probes::Read(session, probe));
+    const std::string value = Probes::Read(session, probe);
+    const std::string& remark = Probes::LastRemark();
+    fmt::print("{} = {}{}{}\n", probe, value, remark.empty() ? "" : "  # ", remark);
 }
 
 void Expect(Session& session, Words& words) {

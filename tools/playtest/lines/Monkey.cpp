@@ -64,7 +64,7 @@ std::string WithoutGems(const std::string& account) {
 
 class Monkey {
 public:
-    Monkey(Session& session, Words& words) : session(session), actionsLeft(words.Integer()) {
+    Monkey(Session& session, Words& words) : session(session), actionsLeft(words.Count()) {
         while (!words.IsEmpty()) {
             const std::string word = words.Text();
             if (word != "faults" && word != "kills")
