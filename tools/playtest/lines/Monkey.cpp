@@ -166,8 +166,10 @@ private:
         session.Remember("kills", std::to_string(KillsSoFar(session) + 1));
     }
 
+    // The next launch goes on as a script would write it, with one action at least, and checks the kill first.
     [[noreturn]] void Relaunch() {
-        session.Relaunch(fmt::format("monkey {}{}{}", actionsLeft, faults ? " faults" : "", kills ? " kills" : ""));
+        session.Relaunch(
+            fmt::format("monkey {}{}{}", std::max(actionsLeft, 1), faults ? " faults" : "", kills ? " kills" : ""));
     }
 
     Session& session;

@@ -11,7 +11,10 @@ namespace {
 constexpr float kLongestTurnSeconds = 60;
 constexpr float kLongestWinSeconds = 600;
 
-int AnyWave(Words& words) {
+// A wave of the game's tables, which the game reads as it boots.
+int AnyWave(Session& session, Words& words) {
+    if (!session.WaitUntil([] { return QvData::Static && QvData::Static->dataStageTable.readDone; }, kLongestTurnSeconds))
+        Fail("the game has not read its tables");
     return words.Integer(1, QvData::Static->GetMaxWave());
 }
 
@@ -66,9 +69,9 @@ const Lines lines{
     {"surrender", "fires no more, and closes what comes up, until the princess has fallen",
      [](Session& session, Words&) { Player::Surrender(session); }},
     {"autoplay WAVE", "plays and shops like a sensible player until that wave is cleared, then returns to the lobby",
-     [](Session& session, Words& words) { Player::PlayThrough(session, AnyWave(words)); }},
+     [](Session& session, Words& words) { Player::PlayThrough(session, AnyWave(session, words)); }},
     {"hoard WAVE", "as `autoplay`, but buys nothing, and gives up when one wave has won three times",
-     [](Session& session, Words& words) { Player::Hoard(session, AnyWave(words)); }},
+     [](Session& session, Words& words) { Player::Hoard(session, AnyWave(session, words)); }},
     {"challenge", "shops, and plays the challenge tier of the princess's level until she falls",
      [](Session& session, Words&) { Player::PlayChallenge(session); }},
 };
