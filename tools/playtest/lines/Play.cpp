@@ -13,7 +13,8 @@ constexpr float kLongestWinSeconds = 600;
 
 // A wave of the game's tables, which the game reads as it boots.
 int AnyWave(Session& session, Words& words) {
-    if (!session.WaitUntil([] { return QvData::Static && QvData::Static->dataStageTable.readDone; }, kLongestTurnSeconds))
+    if (!session.WaitUntil([] { return QvData::Static && QvData::Static->dataStageTable.readDone; },
+                           kLongestTurnSeconds))
         Fail("the game has not read its tables");
     return words.Integer(1, QvData::Static->GetMaxWave());
 }
