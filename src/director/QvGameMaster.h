@@ -157,7 +157,7 @@ public:
     void EVENT_ADD_GOLD(int addGold, bool isBig, bool needGoldPlus);
     void EVENT_ADD_GOLD_BY_MISSION(int addGold);
     void ShowAddedGold(int addGold);
-    // The stretch that a gain starts on the gold counter, or the pulse of a new run's gold, is under way.
+    // A stretch or pulse that the director started on the gold counter is under way.
     bool GoldCounterStretched() const;
     void EVENT_ADD_GEM(int addGem);
     void EVENT_ADD_GEM_BY_MISSION(int addGem);

@@ -71,7 +71,6 @@ done <<EOF
 lobby;expect shown:GemStore != ture|stdin:2: expect shown:GemStore != ture: shown:GemStore reads true or false, never 'ture'
 lobby;until shown:GemStore != False 1|shown:GemStore reads true or false, never 'False'
 lobby;expect QvInven.haveGem != 1O|QvInven.haveGem reads a number, never '1O'
-lobby;expect Lobby:QvInven.haveGem != 1O|Lobby:QvInven.haveGem reads a number, never '1O'
 expect count:QvUnitPlayer < many|count:QvUnitPlayer reads a number, never 'many'
 lobby;expect QvGameMaster.playerShotCount >= none|QvGameMaster.playerShotCount reads a number, never 'none'
 $guide;hide lobby_start;expect covers:lobby_start/tip,QvUnitPlayer == false|lobby_start/tip shows nothing

@@ -63,10 +63,12 @@ void QvGameMaster::ShowAddedGold(int addGold) {
     StartRoutine(&QvGameMaster::CoroutineEffectAddGold, addGold);
 }
 
-// Only the director scales the gold counter, each time with a motion of its own.
+// The director stretches the gold counter with a motion as gold comes in, and pulses it with a tween as a purchase
+// spends it; nothing else scales it.
 bool QvGameMaster::GoldCounterStretched() const {
     const Ref<MotionRunner> motions = textGold->node->Get<MotionRunner>();
-    return motions && motions->Scales();
+    const Ref<ScaleTween> pulse = textGold->node->Get<ScaleTween>();
+    return (motions && motions->Scales()) || (pulse && pulse->IsPlaying());
 }
 
 Routine QvGameMaster::CoroutineEffectAddGold(int inAmount) {

@@ -186,8 +186,15 @@ void CheckHoldable(const backend::Row& row) {
     const std::string why = WhyNotHeld(row);
     if (!why.empty())
         Fail("{}", why);
-    Fail("the server holds no {} {}/{} of {} at level {}, though the game's tables have it", EnumName(row.kind), row.id,
-         row.subId, row.quantity, row.level);
+    constexpr std::pair<backend::Kind, std::string_view> kNames[] = {{backend::Kind::Knight, "knight"},
+                                                                     {backend::Kind::Gun, "gun"},
+                                                                     {backend::Kind::Hero, "hero"},
+                                                                     {backend::Kind::Cannon, "cannon"},
+                                                                     {backend::Kind::Cannonball, "cannonball"},
+                                                                     {backend::Kind::Coupon, "coupon"}};
+    const auto named = std::ranges::find(kNames, row.kind, &std::pair<backend::Kind, std::string_view>::first);
+    Fail("the server holds no {} {}/{} of {} at level {}, though the game's tables have it",
+         named == std::end(kNames) ? "goods" : named->second, row.id, row.subId, row.quantity, row.level);
 }
 
 // The least experience that a player of that level can have, so that the first kill neither gains nor loses levels.
