@@ -97,7 +97,7 @@ void Lines::Run(Session& session, std::string_view text) {
 }
 
 std::string Lines::Help() {
-    std::string help = "Lines:\n";
+    std::string help = "Lines (N, TIMES and KNIGHTS are counts from 1; every number has its range):\n";
     for (const auto& [name, line] : Known())
         help += fmt::format("  {:<34} {}\n", line.usage, line.meaning);
     return help;

@@ -107,7 +107,10 @@ void Remember(Session& session, Words& words) {
 
 const Lines lines{
     {"print PROBE", "prints the probe's value", Print},
-    {"expect PROBE OP VALUE", "OP is one of == != < <= > >= has", Expect},
+    {"expect PROBE OP VALUE",
+     "OP is one of == != < <= > >= has; a VALUE that the probe never reads (other than true or false for a probe of "
+     "whether, a number for a count) fails the line",
+     Expect},
     {"until PROBE OP VALUE [SECONDS]", "waits for that, at most 60 seconds by default", Until},
     {"remember NAME PROBE", "keeps the value, also over a relaunch: VALUE may then be $NAME, $NAME+N or $NAME-N",
      Remember},
