@@ -13,7 +13,22 @@ fails() { # fails SCRIPT MESSAGE
     if output=$(play "$1") || [[ $output != *"$2"* ]]; then
         echo "FAILED: '$1' should fail with '$2', got: $output"
         status=1
+        echo >>"$failed"
     fi
+}
+
+# The cases of a table each play a launch of their own, a few side by side; a case that failed leaves a line in
+# $failed.
+failed=$(mktemp)
+fails_side_by_side() { # reads SCRIPT|MESSAGE lines
+    local script message
+    while IFS='|' read -r script message; do
+        while (($(jobs -rp | wc -l) >= 4)); do
+            wait -n
+        done
+        fails "$script" "$message" &
+    done
+    wait
 }
 
 fails 'wait 0.1;expect timescale > 1' "stdin:2: expect timescale > 1: timescale is '1'"
@@ -29,9 +44,7 @@ fails 'lobby;tap ON_CLICK_CONTINUE;aim 85' 'the launcher aimed at 82.50 degrees 
 # A line that cannot do what it says fails, and says why, rather than pass with nothing done: a node that no scene or
 # template has, or has only elsewhere than below the name before it, a handler that nothing binds to a press, a touch
 # off the screen, time that runs backwards, or goods and levels that the game's tables lack.
-while IFS='|' read -r script message; do
-    fails "$script" "$message"
-done <<'EOF'
+fails_side_by_side <<'EOF'
 lobby;expect shown:Lobby/start/actions/plya == false|stdin:2: expect shown:Lobby/start/actions/plya == false: no scene or template has a node 'plya'
 lobby;until shown:plya != true 0.1|after 0.1 s, no scene or template has a node 'plya'
 lobby;expect pressable:ON_CLICK_CONTINU == false|no scene, template or code binds a press to 'ON_CLICK_CONTINU', and no scene or template has a node 'ON_CLICK_CONTINU'
@@ -65,9 +78,7 @@ EOF
 # A check that holds whatever the game does is no check: a value that the probe never reads, a guide that shows nothing,
 # and a count that does nothing are refused, and say why.
 guide='account level=2 gold=1200 gem=1;lobby;until shown:lobby_start == true 3'
-while IFS='|' read -r script message; do
-    fails "$script" "$message"
-done <<EOF
+fails_side_by_side <<EOF
 lobby;expect shown:GemStore != ture|stdin:2: expect shown:GemStore != ture: shown:GemStore reads true or false, never 'ture'
 lobby;until shown:GemStore != False 1|shown:GemStore reads true or false, never 'False'
 lobby;expect QvInven.haveGem != 1O|QvInven.haveGem reads a number, never '1O'
@@ -215,4 +226,8 @@ battle;hold 468 448;hold 468 700;release;wait 0.1;tap ON_CLICK_RECALL_IMMEDIATE'
 acts "$recall;wait 0.1;touch 624 104" 'a touch on the recall as a physics step takes it away'
 fails "$recall;wait 0.083;tap ON_CLICK_RECALL_IMMEDIATE" \
     'it lost its press to Hud/game/bottom/recall, which went from there as the finger came down'
+if [ -s "$failed" ]; then
+    status=1
+fi
+rm "$failed"
 exit $status
