@@ -410,7 +410,7 @@ StockFriend ReadStockFriend(const Node& node) {
         stock.unit.level = entry.Get("level", Within(0, 0), 0);
     } else {
         stock.unit = {.kind = Kind::Hero, .id = entry.Get("hero", Known(tables.heroes, "hero"))};
-        stock.unit.level = entry.Get("level", Within(0, *tables.HeroTopUpgrade(stock.unit.id)), 0);
+        stock.unit.level = entry.Get("level", Within(0, *tables.TopUpgradeOfHero(stock.unit.id)), 0);
     }
     return stock;
 }

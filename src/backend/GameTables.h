@@ -23,21 +23,22 @@ struct GameTables {
     static bool Holds(const std::vector<int32_t>& ids, int32_t id) { return std::ranges::binary_search(ids, id); }
 
     // The highest level to which that hero can be upgraded; none for an unknown hero.
-    std::optional<int32_t> HeroTopUpgrade(int32_t hero) const {
+    std::optional<int32_t> TopUpgradeOfHero(int32_t hero) const {
         const auto found = std::ranges::lower_bound(heroes, hero);
         if (found == heroes.end() || *found != hero)
             return std::nullopt;
         return heroTopUpgrades[size_t(found - heroes.begin())];
     }
 
-    int32_t TopHeroUpgrade() const { return heroTopUpgrades.empty() ? 0 : std::ranges::max(heroTopUpgrades); }
+    // The highest level to which any hero can be upgraded.
+    int32_t TopUpgradeOverHeroes() const { return heroTopUpgrades.empty() ? 0 : std::ranges::max(heroTopUpgrades); }
 
     // The highest level that a coupon of that kind upgrades to; none for a kind that the game lacks.
     std::optional<int32_t> TopCouponLevel(int32_t kind) const {
         if (kind == kCannonballCoupon)
             return kCannonballTopUpgrade;
         if (kind == kHeroCoupon)
-            return TopHeroUpgrade();
+            return TopUpgradeOverHeroes();
         return std::nullopt;
     }
 

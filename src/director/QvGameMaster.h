@@ -157,6 +157,8 @@ public:
     void EVENT_ADD_GOLD(int addGold, bool isBig, bool needGoldPlus);
     void EVENT_ADD_GOLD_BY_MISSION(int addGold);
     void ShowAddedGold(int addGold);
+    // A stretch or pulse that the director started on the gold counter is under way.
+    bool GoldCounterStretched() const;
     void EVENT_ADD_GEM(int addGem);
     void EVENT_ADD_GEM_BY_MISSION(int addGem);
     void ShowAddedGems(int addGem);

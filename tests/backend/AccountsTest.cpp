@@ -80,7 +80,7 @@ TEST_F(Accounts, AnUploadReplacesTheInventoryButKeepsCoupons) {
 TEST_F(Accounts, AnUploadOfWhatNoGameHoldsIsRefusedWhole) {
     const GameTables& tables = GameTables::Shipped();
     const int32_t slot = tables.cannonSlots - 1;
-    const int32_t topHero = tables.HeroTopUpgrade(50001).value();
+    const int32_t topHero = tables.TopUpgradeOfHero(50001).value();
     const std::vector<Row> sound = {
         {Kind::Knight, 10002, 0, 0},
         {Kind::Gun, 810001, 0, 6, 0, 0, 1},

@@ -115,7 +115,7 @@ TEST_F(ItemActions, ARefusedPurchaseAppliesNoneOfItsRows) {
         {800, {{Kind::Gun, 10001, 0, -3}}},
         {920, {{Kind::Gun, 10001, 0, -2}, {Kind::Knight, 10001, 0, 2}}},
         {800, {{Kind::Coupon, 3, 1, 1}}},
-        {800, {{Kind::Coupon, GameTables::kHeroCoupon, tables.TopHeroUpgrade() + 1, 1}}},
+        {800, {{Kind::Coupon, GameTables::kHeroCoupon, tables.TopUpgradeOverHeroes() + 1, 1}}},
         {800, {{Kind::Coupon, GameTables::kCannonballCoupon, 0, 1}}},
         {1100, {{Kind::Cannon, tables.cannonSlots, 0, 1, 0, 1}, {Kind::Cannonball, tables.cannonSlots, 0, 1}}},
         {1100, {{Kind::Cannonball, -1, 0, 1}}},
@@ -135,7 +135,7 @@ TEST_F(ItemActions, TheLastSlotAndTheTopOfEachTableCanBeReached) {
     const GameTables& tables = GameTables::Shipped();
     const int32_t slot = tables.cannonSlots - 1;
     const int32_t lastBall = GameTables::kCannonballsPerCannon - 1;
-    const Row heroCoupon = {Kind::Coupon, GameTables::kHeroCoupon, tables.TopHeroUpgrade(), 1};
+    const Row heroCoupon = {Kind::Coupon, GameTables::kHeroCoupon, tables.TopUpgradeOverHeroes(), 1};
     const Row ballCoupon = {Kind::Coupon, GameTables::kCannonballCoupon, GameTables::kCannonballTopUpgrade, 1};
     ASSERT_TRUE(Confirms(1100, {{Kind::Cannon, slot, 0, 1, 0, 1}, {Kind::Cannonball, slot, lastBall, 1}}));
     ASSERT_TRUE(Confirms(1130, {{Kind::Cannon, slot, 0, 0, 0, tables.topCannonLevel - 1}}));

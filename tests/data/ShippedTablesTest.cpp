@@ -3,6 +3,7 @@
 
 #include "backend/Config.h"
 #include "backend/GameTables.h"
+#include "backend/rules/Rules.h"
 #include "data/QvConfig.h"
 #include "data/QvData.h"
 #include "data/QvInven.h"
@@ -299,27 +300,44 @@ TEST_F(ShippedTables, DailyGoalsAreTheServers) {
     }
 }
 
-// The server refuses settings that name what these tables lack, from a copy of them that the build writes.
+// The server refuses settings and holdings that name what these tables lack, from a copy of them that the build writes.
 TEST_F(ShippedTables, TheServerKnowsWhatTheGameHolds) {
     const backend::GameTables& server = backend::GameTables::Shipped();
     EXPECT_EQ(server.knights, data->GetBullet().GetKeys());
     EXPECT_EQ(server.guns, data->GetWeapon().GetKeys());
     EXPECT_EQ(server.heroes, data->GetSpecial().GetKeys());
+    int32_t topHeroUpgrade = 0; // a hero coupon may be for any hero's upgrade
     for (const int32_t hero : server.heroes) {
         const int32_t upgrade = data->GetSpecial().GetUpgradeID(hero);
-        EXPECT_EQ(server.HeroTopUpgrade(hero), data->GetUpgrade().GetDataInt(upgrade, "max_upgrade")) << hero;
+        const int32_t top = data->GetUpgrade().GetDataInt(upgrade, "max_upgrade");
+        EXPECT_EQ(server.TopUpgradeOfHero(hero), top) << hero;
+        topHeroUpgrade = std::max(topHeroUpgrade, top);
     }
-    EXPECT_EQ(backend::GameTables::kCannonballTopUpgrade, QvConfig::Static->GetCannonballMaxUpgrade());
     EXPECT_EQ(backend::GameTables::kCannonballsPerCannon, QvConfig::Static->cannonCannonballHaveMax);
-    int32_t cannonSlots = 0;
-    for (const int32_t grade : data->dataCommanderTable.GetKeys())
-        cannonSlots = std::max(cannonSlots, data->GetGradeData(grade, "Cannon"));
-    EXPECT_EQ(server.cannonSlots, cannonSlots);
+    EXPECT_EQ(server.TopCouponLevel(int32_t(CouponType::CANNON_BALL)), QvConfig::Static->GetCannonballMaxUpgrade());
+    EXPECT_EQ(server.TopCouponLevel(int32_t(CouponType::HERO)), topHeroUpgrade);
     EXPECT_EQ(server.topCannonLevel, data->dataCannonTable.GetKeys().back());
-    EXPECT_EQ(server.TopCouponLevel(int32_t(CouponType::CANNON_BALL)), backend::GameTables::kCannonballTopUpgrade);
-    EXPECT_EQ(server.TopCouponLevel(int32_t(CouponType::HERO)), server.TopHeroUpgrade());
     EXPECT_EQ(server.topLevel, data->GetLevel().GetKeys().back());
     EXPECT_EQ(server.texts, data->dataLanguage.GetKeys());
+}
+
+// A grade's cannons stand in the slots from 0 on: the server holds a cannon in each slot that some grade gives, and in
+// no other.
+TEST_F(ShippedTables, TheServerHoldsTheCannonsOfEveryGrade) {
+    const auto holds = [](int32_t slot) {
+        return backend::IsHoldable({.kind = backend::Kind::Cannon, .id = slot, .quantity = 1, .level = 1});
+    };
+    constexpr int32_t kFarBeyond = 1000;
+    int32_t slots = 0;
+    while (slots < kFarBeyond && holds(slots))
+        ++slots;
+    std::set<int32_t> given;
+    for (const int32_t grade : data->dataCommanderTable.GetKeys()) {
+        given.insert(data->GetGradeData(grade, "Cannon"));
+        EXPECT_LE(data->GetGradeData(grade, "Cannon"), slots) << "grade " << grade;
+    }
+    EXPECT_EQ(*given.rbegin(), slots) << "the server holds cannons in slots that no grade gives";
+    EXPECT_FALSE(holds(-1));
 }
 
 // The names that some cells spell, each with the first cell that does.

@@ -311,6 +311,9 @@ TEST_F(DirectorInBattle, TheGoldCounterPulsesClearOfTheGemsAbove) {
     }
 }
 
+// The largest share of its height that the gold counter has at rest; taller, a player sees it stretched.
+constexpr float kAtRest = 1.01f;
+
 // Coins of a volley land closer together than the gold counter's stretch lasts. Each gain is seen whole all the same:
 // it comes in small, grows, drifts and fades for its whole life in sight, and never while the counter is stretched.
 TEST_F(DirectorInBattle, EveryGoldGainIsSeenWholeWhileCoinsKeepLanding) {
@@ -325,7 +328,7 @@ TEST_F(DirectorInBattle, EveryGoldGainIsSeenWholeWhileCoinsKeepLanding) {
             const float alpha = pop->textDigit->color.a;
             if (!pop->node->IsActiveInHierarchy() || alpha <= 0)
                 continue;
-            if (QvUIDigitEffect::Stretched(*counter))
+            if (counter->LocalScale().y > kAtRest)
                 faults.push_back(fmt::format("{} in sight over the stretched counter", pop->textDigit->GetText()));
             Seen& gain = seen[pop->textDigit->GetText()];
             const float scale = pop->node->LocalScale().y;

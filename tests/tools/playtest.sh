@@ -13,7 +13,22 @@ fails() { # fails SCRIPT MESSAGE
     if output=$(play "$1") || [[ $output != *"$2"* ]]; then
         echo "FAILED: '$1' should fail with '$2', got: $output"
         status=1
+        echo >>"$failed"
     fi
+}
+
+# The cases of a table each play a launch of their own, a few side by side; a case that failed leaves a line in
+# $failed.
+failed=$(mktemp)
+fails_side_by_side() { # reads SCRIPT|MESSAGE lines
+    local script message
+    while IFS='|' read -r script message; do
+        while (($(jobs -rp | wc -l) >= 4)); do
+            wait -n
+        done
+        fails "$script" "$message" &
+    done
+    wait
 }
 
 fails 'wait 0.1;expect timescale > 1' "stdin:2: expect timescale > 1: timescale is '1'"
@@ -29,9 +44,7 @@ fails 'lobby;tap ON_CLICK_CONTINUE;aim 85' 'the launcher aimed at 82.50 degrees 
 # A line that cannot do what it says fails, and says why, rather than pass with nothing done: a node that no scene or
 # template has, or has only elsewhere than below the name before it, a handler that nothing binds to a press, a touch
 # off the screen, time that runs backwards, or goods and levels that the game's tables lack.
-while IFS='|' read -r script message; do
-    fails "$script" "$message"
-done <<'EOF'
+fails_side_by_side <<'EOF'
 lobby;expect shown:Lobby/start/actions/plya == false|stdin:2: expect shown:Lobby/start/actions/plya == false: no scene or template has a node 'plya'
 lobby;until shown:plya != true 0.1|after 0.1 s, no scene or template has a node 'plya'
 lobby;expect pressable:ON_CLICK_CONTINU == false|no scene, template or code binds a press to 'ON_CLICK_CONTINU', and no scene or template has a node 'ON_CLICK_CONTINU'
@@ -44,8 +57,8 @@ lobby;expect pressable:plya:ON_CLICK_CONTINUE == false|no scene or template has 
 lobby;touch 9999 9999|stdin:2: touch 9999 9999: 9999 9999 is off the screen, which spans 0 0 to 720 1280
 lobby;touch 360 640 360 -5|360 -5 is off the screen
 lobby;hold 721 640|721 640 is off the screen
-wait -1|stdin:1: wait -1: expected a number of seconds from 0, not -1
-until scene == S0_Boot -1|expected a number of seconds from 0, not -1
+wait -1|stdin:1: wait -1: expected a number of seconds from 0, not '-1'
+until scene == S0_Boot -1|expected a number of seconds from 0, not '-1'
 account hero=424242:1|stdin:1: account hero=424242:1: the game's tables have no hero 424242
 account knight=424242:3|the game's tables have no knight 424242
 account gun=424242:1|the game's tables have no gun 424242
@@ -61,6 +74,41 @@ account coupon=2:99:1|the game's tables have no coupon level 99 of type 2; they 
 account coupon=1:0:1|the game's tables have no coupon level 0 of type 1; they go from 1 to 10
 account hero=50001:6|the game's tables have no level 6 of hero 50001; they go from 0 to 5
 EOF
+
+# A check that holds whatever the game does is no check: a value that the probe never reads, a guide that shows nothing,
+# and a count that does nothing are refused, and say why.
+guide='account level=2 gold=1200 gem=1;lobby;until shown:lobby_start == true 3'
+fails_side_by_side <<EOF
+lobby;expect shown:GemStore != ture|stdin:2: expect shown:GemStore != ture: shown:GemStore reads true or false, never 'ture'
+lobby;until shown:GemStore != False 1|shown:GemStore reads true or false, never 'False'
+lobby;expect QvInven.haveGem != 1O|QvInven.haveGem reads a number, never '1O'
+expect count:QvUnitPlayer < many|count:QvUnitPlayer reads a number, never 'many'
+lobby;expect QvGameMaster.playerShotCount >= none|QvGameMaster.playerShotCount reads a number, never 'none'
+$guide;hide lobby_start;expect covers:lobby_start/tip,QvUnitPlayer == false|lobby_start/tip shows nothing
+$guide;hide lobby_start;expect tail_on:lobby_start/tip,Lobby/start/actions/knights == false|lobby_start/tip shows no tail
+$guide;expect tail_on:lobby_start/tip,Lobby/start/actions/grade == true|is 'false': the tip is at
+$guide;expect covers:lobby_start/tip,Lobby/start/actions == false|is 'true': Lobby/start/actions/knights/lobby_start/tip/bubble/tail meets Lobby/start/actions
+lobby;tap ON_CLICK_STORE_GEM 0|stdin:2: tap ON_CLICK_STORE_GEM 0: expected an integer from 1, not '0'
+lobby;tap ON_CLICK_STORE_GEM -2|expected an integer from 1, not '-2'
+server drop -1|stdin:1: server drop -1: expected an integer from 1, not '-1'
+server drop 0|expected an integer from 1, not '0'
+monkey -5|stdin:1: monkey -5: expected an integer from 1, not '-5'
+crowd 0|expected an integer from 1, not '0'
+autoplay 0|expected an integer from 1 to 1100, not '0'
+lobby;hoard 99999|expected an integer from 1 to 1100, not '99999'
+block Zombie_Volcano 6 0 100|expected an integer from 0 to 5, not '6'
+block Zombie_Volcano 0 0 -100|expected an integer from 1, not '-100'
+expect health:0,10 == 0|expected an integer from 0 to 9, not '10'
+zone 30|expected a number from -12 to 14, not '30'
+EOF
+# The place of a tail, or what a guide meets, is in the message of a check that fails and not in the value, which
+# stays one that a check can name: the tail that lies elsewhere is not on the grade button.
+if ! output=$(play "$guide;expect tail_on:lobby_start/tip,Lobby/start/actions/grade == false
+expect tail_on:lobby_start/tip,Lobby/start/actions/knights != false;expect covers:lobby_start/tip,Lobby/start/actions != false
+expect QvInven.haveGem == 1;expect shown:GemStore != true;tap ON_CLICK_STORE_GEM 1"); then
+    echo "FAILED: plain true and false, counts and numbers should pass, got: $output"
+    status=1
+fi
 # What a template or code makes only later may be named before it is there.
 for script in 'lobby;expect shown:MailRow/get == false;expect pressable:MailRow/get == false;expect pressable:gun_row/buy_gun == false' \
     'expect shown:PopupBackground == false;expect shown:WebView == false;expect shown:TimeMgr == false' \
@@ -178,4 +226,8 @@ battle;hold 468 448;hold 468 700;release;wait 0.1;tap ON_CLICK_RECALL_IMMEDIATE'
 acts "$recall;wait 0.1;touch 624 104" 'a touch on the recall as a physics step takes it away'
 fails "$recall;wait 0.083;tap ON_CLICK_RECALL_IMMEDIATE" \
     'it lost its press to Hud/game/bottom/recall, which went from there as the finger came down'
+if [ -s "$failed" ]; then
+    status=1
+fi
+rm "$failed"
 exit $status

@@ -42,25 +42,40 @@ std::string Words::Rest() {
     return line.substr(start);
 }
 
-int Words::Integer() {
-    const std::string word = Text();
-    if (const std::optional<int> number = ParseInt(word))
-        return *number;
-    Fail("expected an integer, not '{}'", word);
+namespace {
+
+template <class T>
+std::string Range(T lowest, T top, T unbounded) {
+    return top == unbounded ? fmt::format("from {}", lowest) : fmt::format("from {} to {}", lowest, top);
 }
 
-float Words::Number() {
+} // namespace
+
+int Words::Integer(int lowest, int top) {
     const std::string word = Text();
-    if (const std::optional<float> number = ParseFloat(word))
-        return *number;
-    Fail("expected a number, not '{}'", word);
+    const std::optional<int> number = ParseInt(word);
+    if (!number || *number < lowest || *number > top)
+        Fail("expected an integer {}, not '{}'", Range(lowest, top, INT_MAX), word);
+    return *number;
+}
+
+float Words::Number(float lowest, float top) {
+    const std::string word = Text();
+    const std::optional<float> number = ParseFloat(word);
+    if (!number)
+        Fail("expected a number, not '{}'", word);
+    if (*number < lowest || *number > top)
+        Fail("expected a number {}, not '{}'",
+             lowest == -FLT_MAX ? fmt::format("to {}", top) : Range(lowest, top, FLT_MAX), word);
+    return *number;
 }
 
 float Words::Seconds() {
-    const float seconds = Number();
-    if (seconds < 0)
-        Fail("expected a number of seconds from 0, not {}", seconds);
-    return seconds;
+    const std::string word = Text();
+    const std::optional<float> seconds = ParseFloat(word);
+    if (!seconds || *seconds < 0)
+        Fail("expected a number of seconds from 0, not '{}'", word);
+    return *seconds;
 }
 
 Lines::Lines(std::initializer_list<Line> lines) {
@@ -82,7 +97,7 @@ void Lines::Run(Session& session, std::string_view text) {
 }
 
 std::string Lines::Help() {
-    std::string help = "Lines:\n";
+    std::string help = "Lines (N, TIMES and KNIGHTS are counts from 1; every number has its range):\n";
     for (const auto& [name, line] : Known())
         help += fmt::format("  {:<34} {}\n", line.usage, line.meaning);
     return help;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cfloat>
+#include <climits>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -24,12 +26,21 @@ public:
     explicit Words(std::string_view line);
 
     bool IsEmpty() const { return next == words.size(); }
+    // Takes the next word when it is this one.
+    bool TakeIf(std::string_view word) {
+        if (IsEmpty() || words[next] != word)
+            return false;
+        ++next;
+        return true;
+    }
 
     std::string Text();
     std::string Rest(); // the rest of the line as it is written, quotes and all; takes every word that is left
-    int Integer();
-    float Number();
-    float Number(float fallback) { return IsEmpty() ? fallback : Number(); }
+    // Every number that a line takes has its range, so that a count of 0 or -2 fails rather than do nothing.
+    int Integer(int lowest, int top = INT_MAX);
+    int Count() { return Integer(1); } // how many times or things: from 1
+    int Count(int fallback) { return IsEmpty() ? fallback : Count(); }
+    float Number(float lowest = -FLT_MAX, float top = FLT_MAX);
     float Seconds(); // a number from 0
     float Seconds(float fallback) { return IsEmpty() ? fallback : Seconds(); }
 

@@ -17,6 +17,11 @@ std::map<std::string, Probe>& Known() {
     return probes;
 }
 
+std::string& LastRemarkMade() {
+    static std::string remark;
+    return remark;
+}
+
 Component& OnlyInstance(const ClassInfo& type) {
     std::vector<Component*> found = Scene::FindAll(type, Search::All);
     if (found.size() > 1)
@@ -152,12 +157,33 @@ Probes::Probes(std::initializer_list<Probe> probes) {
         Known().emplace(Split(probe.usage, ":").front(), probe);
 }
 
+void Remark(std::string remark) {
+    LastRemarkMade() = std::move(remark);
+}
+
+const std::string& Probes::LastRemark() {
+    return LastRemarkMade();
+}
+
 std::string Probes::Read(Session& session, const std::string& name) {
+    LastRemarkMade().clear();
     const size_t colon = name.find(':');
     const auto probe = Known().find(name.substr(0, colon));
     if (probe == Known().end())
         return ReadMember(name);
     return probe->second.read(session, colon == std::string::npos ? "" : name.substr(colon + 1));
+}
+
+Printed Probes::PrintedBy(const std::string& name) {
+    if (const auto probe = Known().find(name.substr(0, name.find(':'))); probe != Known().end())
+        return probe->second.printed;
+    const size_t point = name.find('.', name.rfind(':') + 1);
+    if (point == std::string::npos)
+        return Printed::Text;
+    const size_t colon = name.rfind(':', point);
+    const size_t start = colon == std::string::npos ? 0 : colon + 1;
+    const ClassInfo* type = ClassInfo::Find(name.substr(start, point - start));
+    return type ? type->PrintedBy(name.substr(point + 1)).value_or(Printed::Text) : Printed::Text;
 }
 
 std::string Probes::Help() {

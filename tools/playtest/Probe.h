@@ -17,14 +17,23 @@ struct Probe {
     std::string_view usage; // "checksum", or "shown:PATH" for one that takes an argument
     std::string_view meaning;
     std::string (*read)(Session&, const std::string& argument);
+    Printed printed = Printed::Text; // what it can read, so that a check against a value it never reads is refused
 };
 
 struct Probes {
     Probes(std::initializer_list<Probe> probes);
 
     static std::string Read(Session& session, const std::string& name);
+    // What the last read added for a failure's message, if anything; see `Remark`.
+    static const std::string& LastRemark();
+    // What the probe can read, as its own table or its class's table says; any text for a class that is unknown.
+    static Printed PrintedBy(const std::string& name);
     static std::string Help();
 };
+
+// What a probe tells beside its value, for the message of a check that fails, such as where a tail's tip is. The value
+// itself stays one that a check can name. Holds until the next read.
+void Remark(std::string remark);
 
 // Whether a node could stand at that path, now or later: it is there, or each of its names could stand below the one
 // before, as a scene or template file has it or as code names a node. Throws `Absent`, naming the first name that

@@ -185,7 +185,7 @@ bool IsHoldable(const Row& holding) {
     switch (holding.kind) {
     case Kind::Knight: return GameTables::Holds(tables.knights, holding.id);
     case Kind::Gun: return GameTables::Holds(tables.guns, holding.id);
-    case Kind::Hero: return IsWithin(holding.level, 0, tables.HeroTopUpgrade(holding.id).value_or(-1));
+    case Kind::Hero: return IsWithin(holding.level, 0, tables.TopUpgradeOfHero(holding.id).value_or(-1));
     case Kind::Cannon: return IsCannonSlot(holding.id) && IsWithin(holding.level, 1, tables.topCannonLevel);
     case Kind::Cannonball:
         return IsCannonSlot(holding.id) && IsWithin(holding.subId, 0, GameTables::kCannonballsPerCannon - 1) &&

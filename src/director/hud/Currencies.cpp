@@ -3,6 +3,7 @@
 #include "data/QvInven.h"
 #include "director/QvGameMaster.h"
 #include "director/widgets/QvSkeletonAnimator.h"
+#include "engine/tween/MotionRunner.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/JxEventListener.h"
@@ -62,6 +63,14 @@ void QvGameMaster::ShowAddedGold(int addGold) {
     StartRoutine(&QvGameMaster::CoroutineEffectAddGold, addGold);
 }
 
+// The director stretches the gold counter with a motion as gold comes in, and pulses it with a tween as a purchase
+// spends it; nothing else scales it.
+bool QvGameMaster::GoldCounterStretched() const {
+    const Ref<MotionRunner> motions = textGold->node->Get<MotionRunner>();
+    const Ref<ScaleTween> pulse = textGold->node->Get<ScaleTween>();
+    return (motions && motions->Scales()) || (pulse && pulse->IsPlaying());
+}
+
 Routine QvGameMaster::CoroutineEffectAddGold(int inAmount) {
     co_await RealSeconds(kFeedbackDelay);
     ShowGain(inAmount, {{storeGemRoot, textStoreGemHaveGold, 1.35f},
@@ -75,7 +84,7 @@ Routine QvGameMaster::CoroutineEffectAddGold(int inAmount) {
 // large one at its largest: each waits for the one before to have played. The half second between two counts only
 // while the counter is still, as the gain before waits out of sight while a landing stretches the counter over it.
 Routine QvGameMaster::CoroutineAddGoldEffect() {
-    for (float sinceLastPop = 0;; sinceLastPop += QvUIDigitEffect::Stretched(*textGold->node) ? 0 : Time::Delta()) {
+    for (float sinceLastPop = 0;; sinceLastPop += GoldCounterStretched() ? 0 : Time::Delta()) {
         const bool roomFree = !goldGainInSight || !goldGainInSight->node->IsActiveInHierarchy();
         if (sinceLastPop > kSecondsBetweenQueuedPops && roomFree && !listAddGold.empty()) {
             sinceLastPop = 0;

@@ -1,6 +1,7 @@
 #include "director/widgets/QvUIDigitEffect.h"
 
 #include "battle/Pooled.h"
+#include "director/QvGameMaster.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/JxObjectPool.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr float kBigScale = 1.75f;
 constexpr float kStartScale = 0.25f;
 constexpr float kGrowingShare = 0.25f; // of its life
-constexpr float kAtRest = 1.01f;       // the largest share of its height that a counter's text has when not stretched
 
 } // namespace
 
@@ -62,10 +62,6 @@ float QvUIDigitEffect::Grown() const {
     return node->LocalScale().y / (localScale.y * place.scale);
 }
 
-bool QvUIDigitEffect::Stretched(const Node& counter) {
-    return counter.LocalScale().y > kAtRest;
-}
-
 void QvUIDigitEffect::UndoPulse() {
     const Ref<Node> text = node->Parent();
     const Vec3 pulse = text ? glm::max(text->LocalScale(), Vec3(0.01f)) : kOne;
@@ -79,8 +75,7 @@ void QvUIDigitEffect::UndoPulse() {
 // of its gain: a gain that went on unseen meanwhile would be seen late, or not at all. It stands still instead, out of
 // sight, and goes on where it stood once the counter has settled.
 void QvUIDigitEffect::WaitOutStretch() {
-    const Ref<Node> counter = node->Parent();
-    const bool stretched = hidesInStretch && counter && Stretched(*counter);
+    const bool stretched = hidesInStretch && QvGameMaster::Static && QvGameMaster::Static->GoldCounterStretched();
     if (stretched == waiting)
         return;
     waiting = stretched;

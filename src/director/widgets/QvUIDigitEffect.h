@@ -41,12 +41,10 @@ public:
     Ref<Text> textDigit;
     Ref<AlphaTween> tweenAlpha;
     Ref<PositionTween> tweenPosition;
-    // Where the counter's text stretches over the whole path, the pop keeps out of sight while the text is stretched,
-    // and waits there: its pop, drift and fade and the time it has left go on once the text has settled.
+    // Where the counter's text stretches over the whole path, as the gold counter's does, the pop keeps out of sight
+    // while the director stretches the text, and waits there: its pop, drift and fade and the time it has left go on
+    // once the text has settled.
     bool hidesInStretch = false;
-
-    // The counter's text is taller than at rest: a landing stretches it.
-    static bool Stretched(const Node& counter);
 
     float Alpha() const; // of its text
     float Grown() const; // its height, as a share of its template's at its place

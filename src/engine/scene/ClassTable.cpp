@@ -53,9 +53,17 @@ const MethodInfo* ClassInfo::FindMethod(std::string_view methodName) const {
 
 std::optional<std::string> ClassInfo::Print(Component& component, std::string_view member) const {
     if (const Probe* probe = Lookup(this, &ClassInfo::probes, member))
-        return (*probe)(component);
+        return probe->read(component);
     if (const FieldInfo* field = FindField(member))
         return field->ops->print(field->address(component));
+    return std::nullopt;
+}
+
+std::optional<Printed> ClassInfo::PrintedBy(std::string_view member) const {
+    if (const Probe* probe = Lookup(this, &ClassInfo::probes, member))
+        return probe->printed;
+    if (const FieldInfo* field = FindField(member))
+        return field->ops->printed;
     return std::nullopt;
 }
 

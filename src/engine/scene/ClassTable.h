@@ -19,6 +19,7 @@ struct FieldOps {
     bool (*bind)(void* field, Node&, const Data& place); // null unless the field holds references
     void (*copy)(const void* from, void* to, const Remap&);
     std::string (*print)(const void* field);
+    Printed printed;
 };
 
 struct FieldInfo {
@@ -37,7 +38,10 @@ struct MethodInfo {
 
 class ClassInfo {
 public:
-    using Probe = std::string (*)(Component&);
+    struct Probe {
+        std::string (*read)(Component&);
+        Printed printed;
+    };
 
     ClassInfo(std::string name, const ClassInfo* base);
 
@@ -52,6 +56,8 @@ public:
 
     // The value of a field or probe as text; none for an unknown name.
     std::optional<std::string> Print(Component& component, std::string_view member) const;
+    // What that field or probe prints; none for an unknown name.
+    std::optional<Printed> PrintedBy(std::string_view member) const;
 
     std::unique_ptr<Component> Make() const;
     void Forget(Component& component) const;
@@ -98,6 +104,7 @@ constexpr FieldOps MakeFieldOps() {
         FieldType<T>::Redirect(*static_cast<T*>(to) = *static_cast<const T*>(from), remap);
     };
     ops.print = [](const void* field) { return FieldType<T>::Print(*static_cast<const T*>(field)); };
+    ops.printed = FieldType<T>::kPrinted;
     return ops;
 }
 
@@ -148,9 +155,12 @@ Signature<Result, std::remove_cvref_t<Parameters>...> SignatureOf(Result (Class:
 template <class Result, class Class, class... Parameters>
 Signature<Result, std::remove_cvref_t<Parameters>...> SignatureOf(Result (Class::*)(Parameters...) const);
 
-template <class T>
-std::string PrintValue(const T& value) {
-    return FieldType<T>::Print(value);
+// `read` takes the component as its class and answers the value to print.
+template <class Self, class Read>
+ClassInfo::Probe MakeProbe(Read) {
+    using T = std::remove_cvref_t<std::invoke_result_t<Read, Self&>>;
+    return {[](Component& component) { return FieldType<T>::Print(Read{}(static_cast<Self&>(component))); },
+            FieldType<T>::kPrinted};
 }
 
 template <class Self, class Section>
@@ -217,7 +227,4 @@ ClassInfo ClassInfo::Describe(std::string name) {
 
 // A value that only playtest reads, as an expression of `self`.
 #define PROBE(name, ...)                                                                                               \
-    void(table.probes[#name] = [](Component& component) {                                                              \
-        [[maybe_unused]] Self& self = static_cast<Self&>(component);                                                   \
-        return detail::PrintValue(__VA_ARGS__);                                                                        \
-    })
+    void(table.probes[#name] = detail::MakeProbe<Self>([]([[maybe_unused]] Self& self) { return __VA_ARGS__; }))

@@ -27,11 +27,18 @@ protected:
 // The component of that class on a node or, failing that, below it.
 Component& RequireComponent(Node& node, const ClassInfo& type, const Data& place);
 
+// What a field or probe prints, so that a reader can tell a value that it never prints: "true" or "false", a number,
+// or any text (a name, a place, "none").
+enum class Printed { Truth, Number, Text };
+
 // How a class table reads, copies, binds and prints a field of type T. A plain value needs only an overload of
 // `Read(const Data&, T&)`. A record lists its members: `void Members(auto visit) { visit("icon", icon); ... }`.
 template <class T>
 struct FieldType {
     static constexpr bool kIsRecord = requires(T& record) { record.Members([](const char*, auto&) {}); };
+    static constexpr Printed kPrinted = std::is_same_v<T, bool>   ? Printed::Truth
+                                        : std::is_arithmetic_v<T> ? Printed::Number
+                                                                  : Printed::Text;
 
     static void Load(T& value, const Data& data, [[maybe_unused]] Linker& linker) {
         if constexpr (kIsRecord) {
@@ -72,6 +79,8 @@ struct FieldType {
 
 template <class T>
 struct FieldType<Ref<T>> {
+    static constexpr Printed kPrinted = Printed::Text;
+
     static void Load(Ref<T>& value, const Data& data, Linker& linker) {
         value = nullptr;
         Bind(value, linker.FindNode(data), data);
@@ -105,6 +114,7 @@ concept Bindable = requires { &FieldType<T>::Bind; };
 template <class List, class T>
 struct ListFieldType {
     static constexpr bool kGrows = requires(List& list) { list.emplace_back(); };
+    static constexpr Printed kPrinted = Printed::Number;
 
     static void Load(List& list, const Data& data, Linker& linker) {
         if constexpr (kGrows)
@@ -147,6 +157,8 @@ struct FieldType<std::array<T, N>> : detail::ListFieldType<std::array<T, N>, T> 
 
 template <class... Args>
 struct FieldType<Callback<Args...>> {
+    static constexpr Printed kPrinted = Printed::Text;
+
     static void Load(Callback<Args...>& value, const Data& data, Linker& linker) {
         const auto handler = linker.FindHandler(data, sizeof...(Args));
         const auto invoker = [call = handler.invoker](Object& object, Args... args) {
@@ -166,6 +178,7 @@ struct FieldType<Callback<Args...>> {
 template <class... Args>
 struct FieldType<Signal<Args...>> {
     using List = FieldType<std::vector<Callback<Args...>>>;
+    static constexpr Printed kPrinted = List::kPrinted;
 
     static void Load(Signal<Args...>& signal, const Data& data, Linker& linker) {
         if (data.IsScalar())

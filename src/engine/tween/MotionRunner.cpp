@@ -24,6 +24,10 @@ void MotionRunner::Stop() {
         CutShort(run);
 }
 
+bool MotionRunner::Scales() const {
+    return IsEnabled() && std::ranges::find(runs, Kind::Scale, &Run::kind) != runs.end();
+}
+
 bool MotionRunner::Fades() const {
     return IsEnabled() && std::ranges::find(runs, Kind::Fade, &Run::kind) != runs.end();
 }

@@ -26,6 +26,7 @@ public:
 
     void Begin(Run run);
     void Stop();
+    bool Scales() const;   // a scaling is under way, or waits out its delay
     bool Fades() const;    // a fade is under way, or waits out its delay
     bool FadesOut() const; // such a fade leaves something fainter, for good
 

@@ -21,13 +21,15 @@ public:
     Condition(Session& session, Words& words)
         : session(session), probe(words.Text()), relation(words.Text()), expected(session.Recall(words.Text())) {
         Relates("");
+        CheckReadable();
     }
 
     // A probe that has nothing to read yet satisfies no condition.
     bool Holds() {
         try {
             const std::string value = Probes::Read(session, probe);
-            finding = fmt::format("{} is '{}'", probe, value);
+            const std::string& remark = Probes::LastRemark();
+            finding = fmt::format("{} is '{}'{}{}", probe, value, remark.empty() ? "" : ": ", remark);
             return Relates(value);
         } catch (const Absent& absent) {
             finding = absent.what();
@@ -38,6 +40,21 @@ public:
     const std::string& Finding() const { return finding; }
 
 private:
+    // A value that the probe never reads would make `!=` hold and `==` fail whatever the game does.
+    void CheckReadable() const {
+        switch (Probes::PrintedBy(probe)) {
+        case Printed::Truth:
+            if (expected != "true" && expected != "false")
+                Fail("{} reads true or false, never '{}'", probe, expected);
+            break;
+        case Printed::Number:
+            if (!ParseDouble(expected))
+                Fail("{} reads a number, never '{}'", probe, expected);
+            break;
+        case Printed::Text: break;
+        }
+    }
+
     bool Relates(const std::string& value) const {
         const std::partial_ordering order = Compare(value, expected);
         const std::pair<std::string_view, bool> relations[] = {
@@ -65,7 +82,9 @@ private:
 
 void Print(Session& session, Words& words) {
     const std::string probe = words.Text();
-    fmt::print("{} = {}\n", probe, Probes::Read(session, probe));
+    const std::string value = Probes::Read(session, probe);
+    const std::string& remark = Probes::LastRemark();
+    fmt::print("{} = {}{}{}\n", probe, value, remark.empty() ? "" : "  # ", remark);
 }
 
 void Expect(Session& session, Words& words) {
@@ -88,7 +107,10 @@ void Remember(Session& session, Words& words) {
 
 const Lines lines{
     {"print PROBE", "prints the probe's value", Print},
-    {"expect PROBE OP VALUE", "OP is one of == != < <= > >= has", Expect},
+    {"expect PROBE OP VALUE",
+     "OP is one of == != < <= > >= has; a VALUE that the probe never reads (other than true or false for a probe of "
+     "whether, a number for a count) fails the line",
+     Expect},
     {"until PROBE OP VALUE [SECONDS]", "waits for that, at most 60 seconds by default", Until},
     {"remember NAME PROBE", "keeps the value, also over a relaunch: VALUE may then be $NAME, $NAME+N or $NAME-N",
      Remember},

@@ -59,7 +59,7 @@ void MusterArmy(QvInven& inven, int knights) {
 }
 
 void Crowd(Session& session, Words& words) {
-    const int knights = words.Integer();
+    const int knights = words.Count();
     FillGrid(session);
     LoadCannons(*QvInven::Static);
     MusterArmy(*QvInven::Static, knights);

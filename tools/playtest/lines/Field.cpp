@@ -15,10 +15,11 @@ namespace kv::playtest {
 namespace {
 
 void PutBlock(Session&, Words& words) {
-    const Ref<QvUnitBlock> block = Battle::Grid()->CreateMonster(words.Text());
-    const int column = words.Integer();
-    const int row = words.Integer();
-    const int health = words.Integer();
+    const std::string name = words.Text();
+    const int column = words.Integer(0, QvEnemyForce::constTileNumberWidth - 1);
+    const int row = words.Integer(0, QvEnemyForce::constTileNumberDepth - 1);
+    const int health = words.Count();
+    const Ref<QvUnitBlock> block = Battle::Grid()->CreateMonster(name);
     Battle::Grid()->PlaceBlock(block, column, row);
     block->InitHealth(health);
     block->SetHealthCurrent(health);
@@ -47,9 +48,12 @@ void CloseReturnLine(Session&, Words&) {
 }
 
 std::string HealthAt(Session&, const std::string& cell) {
-    const auto parts = Split(cell, ",");
-    const Ref<QvUnitBlock> block =
-        Battle::Grid()->GetMonster(ParseInt(parts.at(0)).value(), ParseInt(parts.at(1)).value());
+    Words words(ReplaceAll(cell, ",", " "));
+    const int column = words.Integer(0, QvEnemyForce::constTileNumberWidth - 1);
+    const int row = words.Integer(0, QvEnemyForce::constTileNumberDepth - 1);
+    if (!words.IsEmpty())
+        Fail("name a cell: COLUMN,ROW");
+    const Ref<QvUnitBlock> block = Battle::Grid()->GetMonster(column, row);
     return std::to_string(block ? block->GetHealth() : 0);
 }
 
@@ -78,9 +82,10 @@ const Lines lines{
 };
 
 const Probes probes{
-    {"health:COLUMN,ROW", "of the block that covers that cell; 0 for none", HealthAt},
-    {"critical_digit", "the largest ordinary critical that a block shows now; 0 for none", LargestCritical},
-    {"knight_speed", "of the fastest knight on the field", FastestKnight},
+    {"health:COLUMN,ROW", "of the block that covers that cell; 0 for none", HealthAt, Printed::Number},
+    {"critical_digit", "the largest ordinary critical that a block shows now; 0 for none", LargestCritical,
+     Printed::Number},
+    {"knight_speed", "of the fastest knight on the field", FastestKnight, Printed::Number},
 };
 
 } // namespace

@@ -92,10 +92,9 @@ std::string TailOn(Session&, const std::string& argument) {
     const Vec2 tip = TailTip(tree, *guide);
     Area reach = ShownArea(tree, *button, guide.get());
     reach.max.y += kJustAbove;
-    if (reach.Contains(tip))
-        return "true";
-    return fmt::format("false (the tip is at {:.0f} {:.0f}; the button spans {:.0f}..{:.0f} across, up to {:.0f})",
-                       tip.x, tip.y, reach.min.x, reach.max.x, reach.max.y - kJustAbove);
+    Remark(fmt::format("the tip is at {:.0f} {:.0f}; {} spans {:.0f}..{:.0f} across, up to {:.0f}", tip.x, tip.y,
+                       button->Path(), reach.min.x, reach.max.x, reach.max.y - kJustAbove));
+    return fmt::to_string(reach.Contains(tip));
 }
 
 // The pictures of a node and those below it, one by one, or else its models as one rectangle. A guide that lies below
@@ -111,20 +110,29 @@ std::vector<Area> ShownPictures(const WidgetTree& tree, const Node& node, const 
     return pictures;
 }
 
-// Picture against picture, so that a bar whose marks stand apart leaves the gaps between them free.
+// Picture against picture, so that a bar whose marks stand apart leaves the gaps between them free. A guide that shows
+// nothing covers nothing, and reads nothing, as a tail that is not shown lies on nothing.
 std::string Covers(Session&, const std::string& argument) {
     const auto [guide, target] = GuideAndTarget(argument);
     const WidgetTree tree = WidgetTree::OfScreen(WidgetTree::Purpose::Drawing);
     const std::vector<Area> covered = ShownPictures(tree, *target, *guide);
+    bool shown = false;
     for (const WidgetTree::Widget& widget : tree.widgets) {
         if (!widget.graphic || !widget.node->IsWithin(*guide))
             continue;
         const Area bounds = BoundsOnScreen(widget);
+        if (bounds.IsEmpty())
+            continue;
+        shown = true;
         for (const Area& picture : covered) {
-            if (!bounds.Intersection(picture).IsEmpty())
-                return fmt::format("true ({} meets it)", widget.node->Path());
+            if (!bounds.Intersection(picture).IsEmpty()) {
+                Remark(fmt::format("{} meets {}", widget.node->Path(), target->Path()));
+                return "true";
+            }
         }
     }
+    if (!shown)
+        throw Absent(fmt::format("{} shows nothing", guide->Path()));
     return "false";
 }
 
@@ -138,13 +146,13 @@ const Probes probes{
      AreaOf},
     {"tail_on:GUIDE,PATH",
      "whether the tip of that guide's tail lies on what PATH shows (as area: reads it), or just above it (the bubble's "
-     "bob and a little "
-     "more); else where it is",
-     TailOn},
+     "bob and a little more); a failure says where it is; reads nothing while no tail is shown",
+     TailOn, Printed::Truth},
     {"covers:GUIDE,PATH",
      "whether a picture of that guide (or of any node) meets one of what PATH shows: its pictures, or else its models "
-     "as the camera sees them (the launcher, the chest)",
-     Covers},
+     "as the camera sees them (the launcher, the chest); a failure names the picture; reads nothing while the guide "
+     "shows nothing",
+     Covers, Printed::Truth},
 };
 
 } // namespace

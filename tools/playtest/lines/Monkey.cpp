@@ -182,15 +182,14 @@ std::string ScreenName() {
 
 class Monkey {
 public:
-    Monkey(Session& session, Words& words) : session(session), actionsLeft(words.Integer()) {
+    Monkey(Session& session, Words& words) : session(session), resumed(words.TakeIf("resumed")) {
+        // A run that goes on after a relaunch may have no action left: it still checks the kill, and ends as runs do.
+        actionsLeft = resumed ? words.Integer(0) : words.Count();
         while (!words.IsEmpty()) {
             const std::string word = words.Text();
-            if (word == "resumed")
-                resumed = true;
-            else if (word != "faults" && word != "kills")
+            if (word != "faults" && word != "kills")
                 Fail("the monkey knows no '{}'", word);
-            else
-                (word == "faults" ? faults : kills) = true;
+            (word == "faults" ? faults : kills) = true;
         }
         if (!resumed)
             BeginRun();
@@ -531,10 +530,11 @@ private:
         }
     }
 
+    // The next launch goes on with the actions left, none perhaps, and checks the kill first.
     [[noreturn]] void Relaunch() {
         CountTraffic();
         session.Relaunch(
-            fmt::format("monkey {}{}{} resumed", actionsLeft, faults ? " faults" : "", kills ? " kills" : ""));
+            fmt::format("monkey resumed {}{}{}", actionsLeft, faults ? " faults" : "", kills ? " kills" : ""));
     }
 
     // A new line of script is a new run, which may begin on another account: what an earlier one reached is not its.
@@ -548,19 +548,19 @@ private:
     }
 
     Session& session;
-    int actionsLeft;
+    bool resumed;
+    int actionsLeft = 0;
     bool wasInBattle = false;
     bool isFocused = false;
     bool faults = false;
     bool kills = false;
-    bool resumed = false;
     // When the quiet moments began to find a difference, since the last one that found none.
     std::optional<double> driftSince;
     Random::Sequence dice{uint64_t(Random::Range(0, INT32_MAX))};
 };
 
 const Lines lines{
-    {"monkey N [faults] [kills] [resumed]",
+    {"monkey [resumed] N [faults] [kills]",
      "N random touches, back keys and waits, with server faults and kills if asked; then makes its way to the lobby "
      "and prints what it reached. It keeps to the account it began on. A quit is a relaunch, after which the run goes "
      "on `resumed`",
@@ -568,7 +568,7 @@ const Lines lines{
     {"kill",
      "ends the process as the monkey's kill does, and checks the account over the next start as the monkey does",
      [](Session& session, Words&) {
-         Words none("0 kills");
+         Words none("resumed 0 kills");
          Monkey(session, none).KillNow();
      }},
 };

@@ -10,9 +10,14 @@
 namespace kv::playtest {
 namespace {
 
+// The hours by which the world's clocks run behind and ahead of UTC.
+constexpr float kWestmostZone = -12, kEastmostZone = 14;
+
 // A point off the screen is none that a finger can reach.
 Vec2 ReadPoint(Words& words) {
-    const Vec2 point(words.Number(), words.Number());
+    const float x = words.Number();
+    const float y = words.Number(); // x first: the order in which a call's arguments are read is not fixed
+    const Vec2 point(x, y);
     if (!kScreenArea.Contains(point))
         Fail("{:g} {:g} is off the screen, which spans 0 0 to {} {}", point.x, point.y, kScreenWidth, kScreenHeight);
     return point;
@@ -91,7 +96,7 @@ void SetWritable(Session&, Words& words) {
 }
 
 void SetZone(Session&, Words& words) {
-    Calendar::SetZone(TimeSpan::FromMinutes(RoundToInt(words.Number() * 60)));
+    Calendar::SetZone(TimeSpan::FromMinutes(RoundToInt(words.Number(kWestmostZone, kEastmostZone) * 60)));
 }
 
 const Lines lines{
@@ -117,7 +122,7 @@ const Lines lines{
 const Probes probes{
     {"clock", "the calendar, in UTC", [](Session&, const std::string&) { return Calendar::UtcNow().ToString(); }},
     {"quit", "whether the game has asked to end; after that only `relaunch` plays frames again",
-     [](Session&, const std::string&) { return fmt::to_string(Engine::QuitRequested()); }},
+     [](Session&, const std::string&) { return fmt::to_string(Engine::QuitRequested()); }, Printed::Truth},
 };
 
 } // namespace

@@ -61,9 +61,10 @@ const Lines lines{
 };
 
 const Probes probes{
-    {"phone:TEXT", "how many of the shares, links, copies and analytics events so far mention that", CountInJournal},
+    {"phone:TEXT", "how many of the shares, links, copies and analytics events so far mention that", CountInJournal,
+     Printed::Number},
     {"open_purchases", "how many charged purchases the phone's store holds open, for the game to deliver",
-     [](Session&, const std::string&) { return std::to_string(sdk::Purchases::Unfinished().size()); }},
+     [](Session&, const std::string&) { return std::to_string(sdk::Purchases::Unfinished().size()); }, Printed::Number},
 };
 
 } // namespace

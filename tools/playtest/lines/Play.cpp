@@ -1,5 +1,6 @@
 // Lines that play the game.
 
+#include "data/QvData.h"
 #include "director/QvGameMaster.h"
 #include "playtest/Probe.h"
 #include "playtest/player/Player.h"
@@ -9,6 +10,14 @@ namespace {
 
 constexpr float kLongestTurnSeconds = 60;
 constexpr float kLongestWinSeconds = 600;
+
+// A wave of the game's tables, which the game reads as it boots.
+int AnyWave(Session& session, Words& words) {
+    if (!session.WaitUntil([] { return QvData::Static && QvData::Static->dataStageTable.readDone; },
+                           kLongestTurnSeconds))
+        Fail("the game has not read its tables");
+    return words.Integer(1, QvData::Static->GetMaxWave());
+}
 
 void Aim(Session& session, Words& words) {
     const float degrees = words.Number();
@@ -61,16 +70,16 @@ const Lines lines{
     {"surrender", "fires no more, and closes what comes up, until the princess has fallen",
      [](Session& session, Words&) { Player::Surrender(session); }},
     {"autoplay WAVE", "plays and shops like a sensible player until that wave is cleared, then returns to the lobby",
-     [](Session& session, Words& words) { Player::PlayThrough(session, words.Integer()); }},
+     [](Session& session, Words& words) { Player::PlayThrough(session, AnyWave(session, words)); }},
     {"hoard WAVE", "as `autoplay`, but buys nothing, and gives up when one wave has won three times",
-     [](Session& session, Words& words) { Player::Hoard(session, words.Integer()); }},
+     [](Session& session, Words& words) { Player::Hoard(session, AnyWave(session, words)); }},
     {"challenge", "shops, and plays the challenge tier of the princess's level until she falls",
      [](Session& session, Words&) { Player::PlayChallenge(session); }},
 };
 
 const Probes probes{
     {"my_turn", "whether a drag would fire a volley now",
-     [](Session&, const std::string&) { return fmt::to_string(Player::CanFire()); }},
+     [](Session&, const std::string&) { return fmt::to_string(Player::CanFire()); }, Printed::Truth},
 };
 
 } // namespace

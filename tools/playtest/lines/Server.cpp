@@ -1,6 +1,7 @@
 // Lines that reach into the local server: its faults, its board, and its copy of the account.
 
 #include "backend/LocalServer.h"
+#include "backend/rules/Rules.h"
 #include "data/QvConfig.h"
 #include "data/QvData.h"
 #include "data/QvInven.h"
@@ -75,7 +76,7 @@ void SetFault(backend::Faults& faults, const std::string& what, Words& words) {
     } else if (what == "delay") {
         Http::SetLatency(words.Seconds()); // The server's own delay would pass on the wrong clock.
     } else if (what == "drop") {
-        faults.answersToLose = words.Integer();
+        faults.answersToLose = words.Count();
     } else if (what == "refuse") {
         faults.refusedPaths.insert(words.Text());
     } else {
@@ -126,60 +127,75 @@ std::vector<backend::Row> ReadHoldings(const std::string& name, const std::strin
     return {};
 }
 
-int32_t TopHeroUpgrade(int32_t hero) {
+int32_t TopUpgradeOfHero(int32_t hero) {
     const QvData& data = *QvData::Static;
     return data.GetUpgrade().GetMaxUpgrade(data.GetSpecial().GetUpgradeID(hero));
 }
 
-// A coupon is for the upgrade to a level, which its kind's top bounds.
+// A coupon is for the upgrade to a level, which its kind's top bounds: the cannonballs', or the highest of any hero.
 int32_t TopCouponLevel(int32_t type) {
     if (type == int32_t(CouponType::CANNON_BALL))
         return QvConfig::Static->GetCannonballMaxUpgrade();
     int32_t top = 0;
     for (const int32_t hero : QvData::Static->GetSpecial().GetKeys())
-        top = std::max(top, TopHeroUpgrade(hero));
+        top = std::max(top, TopUpgradeOfHero(hero));
     return top;
 }
 
-// What the game's tables lack no game could hold: a hero of no table breaks the battle of everyone who fields it.
-// The server refuses the same rows, from its copy of the same tables.
-void CheckInTables(const backend::Row& row) {
+// What the game's tables say is wrong with a row that the server would not hold; empty when they find nothing.
+std::string WhyNotHeld(const backend::Row& row) {
     using enum backend::Kind;
     const QvData& data = *QvData::Static;
-    if (row.quantity < 0)
-        Fail("a holding cannot be below 0, not {}", row.quantity);
-    const auto need = [&](bool known, std::string_view what, int32_t id) {
-        if (!known)
-            Fail("the game's tables have no {} {}", what, id);
-    };
-    const auto within = [&](int32_t value, int32_t lowest, int32_t top, std::string_view what,
+    const auto outside = [](int32_t value, int32_t lowest, int32_t top, std::string_view what,
                             std::string_view of = "") {
-        if (value < lowest || value > top)
-            Fail("the game's tables have no {} {}{}; they go from {} to {}", what, value, of, lowest, top);
+        return value < lowest || value > top ? fmt::format("the game's tables have no {} {}{}; they go from {} to {}",
+                                                           what, value, of, lowest, top)
+                                             : "";
     };
+    if (row.quantity < 0)
+        return fmt::format("a holding cannot be below 0, not {}", row.quantity);
     switch (row.kind) {
-    case Knight: need(data.GetBullet().Contains(row.id), "knight", row.id); break;
-    case Gun: need(data.GetWeapon().Contains(row.id), "gun", row.id); break;
+    case Knight:
+        return data.GetBullet().Contains(row.id) ? "" : fmt::format("the game's tables have no knight {}", row.id);
+    case Gun: return data.GetWeapon().Contains(row.id) ? "" : fmt::format("the game's tables have no gun {}", row.id);
     case Hero:
-        need(data.GetSpecial().Contains(row.id), "hero", row.id);
-        within(row.level, 0, TopHeroUpgrade(row.id), "level", fmt::format(" of hero {}", row.id));
-        break;
+        if (!data.GetSpecial().Contains(row.id))
+            return fmt::format("the game's tables have no hero {}", row.id);
+        return outside(row.level, 0, TopUpgradeOfHero(row.id), "level", fmt::format(" of hero {}", row.id));
     case Coupon:
-        need(row.id == int32_t(CouponType::CANNON_BALL) || row.id == int32_t(CouponType::HERO), "coupon type", row.id);
-        within(row.subId, 1, TopCouponLevel(row.id), "coupon level", fmt::format(" of type {}", row.id));
-        break;
-    case Cannon: {
-        int32_t cannons = 0; // at the highest grade
-        for (const int32_t grade : data.dataCommanderTable.GetKeys())
-            cannons = std::max(cannons, data.GetGradeData(grade, "Cannon"));
-        need(row.id >= 0 && row.id < cannons, "cannon slot", row.id);
+        if (row.id != int32_t(CouponType::CANNON_BALL) && row.id != int32_t(CouponType::HERO))
+            return fmt::format("the game's tables have no coupon type {}", row.id);
+        return outside(row.subId, 1, TopCouponLevel(row.id), "coupon level", fmt::format(" of type {}", row.id));
+    case Cannon:
+    case Cannonball: {
         const auto [lowest, top] = std::ranges::minmax(data.dataCannonTable.GetKeys());
-        within(row.level, lowest, top, "cannon level");
-        need(data.dataCannonTable.Contains(row.level), "cannon level", row.level);
-        break;
+        if (row.kind == Cannon && !data.dataCannonTable.Contains(row.level)) {
+            const std::string why = outside(row.level, lowest, top, "cannon level");
+            return why.empty() ? fmt::format("the game's tables have no cannon level {}", row.level) : why;
+        }
+        return fmt::format("the game's tables have no cannon slot {}", row.id);
     }
-    default: break;
+    default: return "";
     }
+}
+
+// What the server would not hold no game could: a hero of no table breaks the battle of everyone who fields it. The
+// server's own rule decides, as it does on every road to the holdings; the game's tables only say what is wrong.
+void CheckHoldable(const backend::Row& row) {
+    if (backend::IsHoldable(row))
+        return;
+    const std::string why = WhyNotHeld(row);
+    if (!why.empty())
+        Fail("{}", why);
+    constexpr std::pair<backend::Kind, std::string_view> kNames[] = {{backend::Kind::Knight, "knight"},
+                                                                     {backend::Kind::Gun, "gun"},
+                                                                     {backend::Kind::Hero, "hero"},
+                                                                     {backend::Kind::Cannon, "cannon"},
+                                                                     {backend::Kind::Cannonball, "cannonball"},
+                                                                     {backend::Kind::Coupon, "coupon"}};
+    const auto named = std::ranges::find(kNames, row.kind, &std::pair<backend::Kind, std::string_view>::first);
+    Fail("the server holds no {} {}/{} of {} at level {}, though the game's tables have it",
+         named == std::end(kNames) ? "goods" : named->second, row.id, row.subId, row.quantity, row.level);
 }
 
 // The least experience that a player of that level can have, so that the first kill neither gains nor loses levels.
@@ -224,7 +240,7 @@ void Account(Session& session, Words& words) {
             Fail("expected NAME=VALUE");
         const std::vector<backend::Row> holdings = ReadHoldings(pair[0], pair[1]);
         for (const backend::Row& holding : holdings)
-            CheckInTables(holding);
+            CheckHoldable(holding);
         for (const backend::Row& holding : holdings)
             service.SetHolding(account, holding);
         if (holdings.empty())
@@ -314,14 +330,15 @@ const Lines lines{
 const Probes probes{
     {"stored:ACCOUNT", "all that the server holds for the account with that index",
      [](Session& session, const std::string& account) {
-         return Differences({}, ServerLedger(ServerOf(session).GetService(), Words(account).Integer()));
+         return Differences({}, ServerLedger(ServerOf(session).GetService(), Words(account).Integer(0)));
      }},
     {"in_flight", "requests that have not been answered yet",
-     [](Session&, const std::string&) { return std::to_string(Http::InFlight()); }},
+     [](Session&, const std::string&) { return std::to_string(Http::InFlight()); }, Printed::Number},
     {"paid_orders", "the store's orders that the server has paid, of any account",
      [](Session& session, const std::string&) {
          return std::to_string(ServerOf(session).GetService().GetPaidOrders().size());
-     }},
+     },
+     Printed::Number},
     {"paid_twice", "the store's orders that the server has paid more than once, each with how often",
      [](Session& session, const std::string&) {
          std::vector<std::string> twice;

@@ -56,11 +56,11 @@ std::string Shown(Session&, const std::string& path) {
 const Probes probes{
     {"scene", "the current scene's name", [](Session&, const std::string&) { return Scene::Name(); }},
     {"timescale", "0 while the game is paused",
-     [](Session&, const std::string&) { return fmt::to_string(Time::Scale()); }},
+     [](Session&, const std::string&) { return fmt::to_string(Time::Scale()); }, Printed::Number},
     {"shown:PATH", "whether that node exists and is active in the hierarchy; reads nothing when no file has the node",
-     Shown},
-    {"count:Class", "how many of them are on active nodes", Count},
-    {"played:CLIP", "how often that sound (effects/hit) was started in this launch", Played},
+     Shown, Printed::Truth},
+    {"count:Class", "how many of them are on active nodes", Count, Printed::Number},
+    {"played:CLIP", "how often that sound (effects/hit) was started in this launch", Played, Printed::Number},
     {"preference:KEY", "its text or integer, or none", Preference},
     {"checksum", "of the whole scene: equal for equal runs", Checksum},
 };

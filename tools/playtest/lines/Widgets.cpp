@@ -57,7 +57,7 @@ std::string Obstacle(const std::optional<Pointer::Target>& target) {
 
 void Tap(Session& session, Words& words) {
     const std::string name = words.Text();
-    if (const auto obstacle = TapWhenReady(session, name, words.IsEmpty() ? 1 : words.Integer()))
+    if (const auto obstacle = TapWhenReady(session, name, words.Count(1)))
         Fail("it {}", *obstacle);
 }
 
@@ -124,7 +124,7 @@ const Probes probes{
     {"pressable:NAME",
      "whether what `tap NAME` means can be pressed now; reads nothing when nothing binds a press to the handler and "
      "no node could stand at the path",
-     IsPressable},
+     IsPressable, Printed::Truth},
 };
 
 } // namespace

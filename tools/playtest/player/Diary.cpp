@@ -36,9 +36,9 @@ const Lines lines{
 
 const Probes probes{
     {"defeats", "that `autoplay` and its kin have met in this launch",
-     [](Session&, const std::string&) { return std::to_string(allDefeats); }},
+     [](Session&, const std::string&) { return std::to_string(allDefeats); }, Printed::Number},
     {"seconds", "since this launch began",
-     [](Session&, const std::string&) { return std::to_string(int(Time::PreciseReal())); }},
+     [](Session&, const std::string&) { return std::to_string(int(Time::PreciseReal())); }, Printed::Number},
 };
 
 } // namespace
