@@ -11,7 +11,8 @@ namespace {
 // A line with a colon holds the sections itself, unless it names a file; any other names a file.
 void Stage(Session& session, Words& words) {
     const std::string rest = words.Rest();
-    if (rest.find(':') != std::string::npos && !std::filesystem::is_regular_file(rest)) {
+    std::error_code noSuchFile; // a line too long to be a file's name is not one
+    if (rest.find(':') != std::string::npos && !std::filesystem::is_regular_file(rest, noSuchFile)) {
         session.StageLive(rest);
         return;
     }
