@@ -258,7 +258,7 @@ void QvGameMaster::RefreshKnightManagePowerSection() {
         WritePowerSection(*this, inven->GetCannonAttackPower(), std::min(balls, places), places);
         return;
     }
-    knightNumberOnManage = PlayerRecord::KnightCount();
+    knightNumberOnManage = inven->GetAllCount(); // the whole army, heroes too
     knightPowerOnManage = PlayerRecord::KnightPower();
     WritePowerSection(*this, knightPowerOnManage, knightNumberOnManage, PlayerRecord::KnightLimit());
 }
