@@ -16,6 +16,7 @@
 #include "playtest/lines/Ledgers.h"
 #include "playtest/player/Player.h"
 #include "sdk/Purchases.h"
+#include "sdk/desktop/Simulation.h"
 #include "server/ServerConfirmMgr.h"
 #include "server/protocol/Items.h"
 #include "shop/stores/GemPackDelivery.h"
@@ -126,17 +127,41 @@ bool IsSettled() {
            reported.challenge4 == inven->challengeRecent4 && reported.challenge5 == inven->challengeRecent5;
 }
 
-// The server keeps each store order that it pays, with how often it paid it; more than once is a fault.
+// The store's orders that the session's purchases made, gathered before each launch ends: the store's journal of a
+// launch lasts only as long as it, and an order stays open on the device until the game has delivered it.
+std::set<std::string> SoldOrders(Session& session) {
+    std::set<std::string> sold;
+    if (const auto known = session.Remembered().find("sold orders"); known != session.Remembered().end()) {
+        for (const std::string& order : Split(known->second, " "))
+            sold.insert(order);
+    }
+    for (const std::string& line : sdk::Simulation::Journal()) {
+        if (const std::vector<std::string> words = Split(line, " "); words.size() > 1 && words[0] == "purchase")
+            sold.insert(words[1]);
+    }
+    for (const sdk::Purchases::Purchase& purchase : sdk::Purchases::Unfinished())
+        sold.insert(purchase.order);
+    sold.erase("");
+    session.Remember("sold orders", fmt::to_string(fmt::join(sold, " ")));
+    return sold;
+}
+
+// The server keeps each store order that it pays, with how often it paid it: each is one that the store sold, and paid
+// once. An order under another name is one that the server cannot know again, and may pay again.
 void CheckOrdersPaidOnce(Session& session) {
     if (!session.App().Server())
         Fail("the settings name a server elsewhere");
+    const std::set<std::string> sold = SoldOrders(session);
     std::string orders;
     for (const backend::PaidOrder& paid : session.App().Server()->GetService().GetPaidOrders()) {
         if (paid.times > 1)
             orders += fmt::format("\n  {} of account {} was paid {} times", paid.order, paid.account, paid.times);
+        if (!sold.contains(paid.order))
+            orders += fmt::format("\n  {} of account {} was paid, and the store sold no such order", paid.order,
+                                  paid.account);
     }
     if (!orders.empty())
-        Fail("the server paid a store order more than once:{}", orders);
+        Fail("the server paid a store order more than once, or one that the store never sold:{}", orders);
 }
 
 // The account as the probe `stored:` reads it, less its gems.
@@ -466,6 +491,7 @@ private:
 
     // Adds what the server of this launch was asked for to what the run has reached.
     void CountTraffic() {
+        SoldOrders(session);
         if (!session.App().Server())
             return;
         const backend::Traffic traffic = session.App().Server()->GetTraffic();
