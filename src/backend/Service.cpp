@@ -284,4 +284,9 @@ std::vector<PaidOrder> Service::GetPaidOrders() {
     return orders;
 }
 
+std::optional<int64_t> Service::GetLoginOwner(const std::string& platform, const std::string& token) {
+    const std::scoped_lock lock(mutex);
+    return OwnerOfLogin(*store, platform, token);
+}
+
 } // namespace kv::backend

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace kv::backend {
 
@@ -59,6 +60,7 @@ public:
     Player GetPlayer(int64_t account);
     std::vector<Row> GetHoldings(int64_t account);
     std::vector<PaidOrder> GetPaidOrders(); // of every account, the first paid first
+    std::optional<int64_t> GetLoginOwner(const std::string& platform, const std::string& token); // none if unlinked
 
 private:
     std::mutex mutex;

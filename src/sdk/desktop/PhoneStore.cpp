@@ -61,8 +61,13 @@ std::string Token(const std::string& key) {
     return token;
 }
 
+const std::vector<std::string>& Accounts::People() {
+    static const std::vector<std::string> people{"Robin Archer", "Morgan Smith"};
+    return people;
+}
+
 void Accounts::Pick(const std::string& title, const std::string& picture, std::function<void(bool)> done) const {
-    const std::vector<std::string> names{"Robin Archer", "Morgan Smith"};
+    const std::vector<std::string>& names = People();
     PhoneSheet::Ask(
         service,
         {.title = title, .picture = picture, .body = "Choose an account.", .choices = names, .leave = "Cancel"},

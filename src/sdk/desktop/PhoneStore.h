@@ -3,6 +3,8 @@
 #include "sdk/desktop/Simulation.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 // What the simulated phone remembers. It has a file of its own in the profile, out of the game's reach.
 namespace kv::sdk::PhoneStore {
@@ -28,8 +30,14 @@ public:
     void Pick(const std::string& title, const std::string& picture, std::function<void(bool)> done) const;
     void SignOut() const { Set(platform + ".account", ""); }
 
+    // In the order of the picker's choices.
+    static const std::vector<std::string>& People();
+
     std::string Name() const { return Get(platform + ".account"); } // empty while nobody is signed in
-    std::string Key(const std::string& item) const { return platform + "." + Name() + "." + item; }
+    std::string Key(const std::string& item) const { return KeyOf(Name(), item); }
+    std::string KeyOf(const std::string& person, const std::string& item) const {
+        return platform + "." + person + "." + item;
+    }
 
 private:
     std::string platform;

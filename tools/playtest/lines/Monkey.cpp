@@ -16,6 +16,7 @@
 #include "playtest/lines/Ledgers.h"
 #include "playtest/player/Player.h"
 #include "sdk/Purchases.h"
+#include "sdk/desktop/PhoneStore.h"
 #include "sdk/desktop/Simulation.h"
 #include "server/ServerConfirmMgr.h"
 #include "server/protocol/Items.h"
@@ -409,12 +410,17 @@ private:
         const auto home = uint32_t(std::stoul(session.Recall("$home")));
         if (account == home)
             return;
-        AddReached(session, "left its account after " + Memo(session, "last press"));
+        const std::string presses = Memo(session, "last press").empty() ? "a start" : Memo(session, "last press");
+        AddReached(session, "left its account after " + presses);
+        const std::optional<WayHome> known = FindWayHome(home);
         for (int way = 0; way < kWaysHome && QvNetManager::Static->accountIdx != home; ++way)
-            TryWayHome(way);
+            TryWayHome(known ? *known : BlindWay(way), known.has_value());
         if (!IsLoggedIn() || QvNetManager::Static->accountIdx != home)
-            Fail("the monkey left account {} for {} after {}, and found no way back", home,
-                 IsLoggedIn() ? std::to_string(QvNetManager::Static->accountIdx) : "none", Memo(session, "last press"));
+            Fail("the monkey left account {} for {} after {}, and found no way back{}", home,
+                 IsLoggedIn() ? std::to_string(QvNetManager::Static->accountIdx) : "none", presses,
+                 known ? fmt::format(" through {} as {}", known->button,
+                                     sdk::PhoneStore::Accounts::People()[known->choice])
+                       : ": no login of the phone leads to it");
         AddReached(session, "came back to its account");
     }
 
@@ -427,17 +433,54 @@ private:
         session.Remember("last press", fmt::to_string(fmt::join(presses, ", ")));
     }
 
+    // A login of the settings, and whom to choose on the phone's sheet of accounts.
+    struct WayHome {
+        const char* button;
+        size_t choice;
+    };
+
+    // The player knows which of the phone's people their account is: the one whose login of games services or of the
+    // social network the server holds for it. An account that holds none, a guest's, has no way back once left.
+    std::optional<WayHome> FindWayHome(uint32_t home) {
+        using sdk::PhoneStore::Accounts;
+        const struct {
+            Accounts accounts;
+            const char* platform;
+            const char* item; // what the game signs in with
+            const char* button;
+        } logins[] = {{{"games", sdk::Simulation::Service::Games}, "7", "token", "OnClick_GoogleLogin"},
+                      {{"social", sdk::Simulation::Service::Social}, "4", "id", "OnClick_FacebookLogin"}};
+        if (!session.App().Server())
+            Fail("the settings name a server elsewhere");
+        for (const auto& login : logins) {
+            for (size_t person = 0; person < Accounts::People().size(); ++person) {
+                // A person who never signed in has no token yet, nor any account.
+                const std::string token =
+                    sdk::PhoneStore::Get(login.accounts.KeyOf(Accounts::People()[person], login.item));
+                if (!token.empty() &&
+                    session.App().Server()->GetService().GetLoginOwner(login.platform, token) == int64_t(home))
+                    return WayHome{login.button, person};
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Where the server names no way, the logins and the people in turn.
+    static WayHome BlindWay(int way) {
+        return {(way / 2) % 2 == 0 ? "OnClick_GoogleLogin" : "OnClick_FacebookLogin", size_t(way % 2)};
+    }
+
     // From the lobby of another account: the settings' login of games services or of the social network, with one of
-    // the phone's accounts, and the switch it offers; or, when both logins are the account in use's, a logout first.
-    void TryWayHome(int way) {
+    // the phone's accounts, and the switch it offers. When that login is the account in use's already, or, on a blind
+    // way, both logins are, a logout first: the next start is a new guest's, from which the login switches.
+    void TryWayHome(const WayHome& way, bool isKnown) {
         Player::GoToLobby(session);
         if (!Player::TryTap(session, "ON_CLICK_SETTING"))
             return;
         session.Wait(Player::kGlanceSeconds);
-        const char* login = (way / 2) % 2 == 0 ? "OnClick_GoogleLogin" : "OnClick_FacebookLogin";
-        if (Player::TryTap(session, login)) {
+        if (Player::TryTap(session, way.button)) {
             // The game may ask to link first, the phone which of its accounts, and the game whether to switch.
-            const std::string choice = fmt::format("ON_CLICK_CHOICE({})", way % 2);
+            const std::string choice = fmt::format("ON_CLICK_CHOICE({})", way.choice);
             for (int prompt = 0; prompt < 3 && IsLoggedIn(); ++prompt) {
                 session.WaitUntil(
                     [&] {
@@ -447,7 +490,8 @@ private:
                 if (!Player::TryTap(session, choice))
                     Player::TryTap(session, "OnClick_CONFIRM");
             }
-        } else if (!IsPressable(session, "OnClick_GoogleLogin") && !IsPressable(session, "OnClick_FacebookLogin") &&
+        } else if ((isKnown ||
+                    (!IsPressable(session, "OnClick_GoogleLogin") && !IsPressable(session, "OnClick_FacebookLogin"))) &&
                    Player::TryTap(session, "ON_CLICK_SETTING_LOGOUT")) {
             Player::TryTap(session, "ON_CLICK_LOGOUT");
         }
