@@ -4,6 +4,7 @@
 
 #include "data/QvData.h"
 #include "data/QvInven.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/net/Uuid.h"
 #include "engine/time/Calendar.h"
 #include "framework/JxEventListener.h"
@@ -116,6 +117,11 @@ Task<> QvServer::RequestUpdateItem(UserItemAction container) {
         co_return;
     }
 
+    ++itemPostsUnderWay;
+    const ScopeExit counted([server = Ref<QvServer>(this)] {
+        if (server)
+            --server->itemPostsUnderWay;
+    });
     if (container.idempotencyKey.empty())
         container.idempotencyKey = NewUuid();
     std::optional<UserItemActionResponse> answer;

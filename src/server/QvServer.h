@@ -26,6 +26,9 @@ public:
 
     // After ten failures it hands the action to the network popup, which sends it again, and ends.
     Task<> RequestUpdateItem(UserItemAction container);
+    // The item changes between their post and its end (the echo, the refusal, or the network popup), every post
+    // counted: the first of the confirmation manager's, and each that the network popup sends again.
+    int32_t ItemPostsUnderWay() const { return itemPostsUnderWay; }
 
     // The inventory (QvServerInventory.cpp)
     Task<> GetInven();
@@ -106,6 +109,7 @@ private:
 
     std::optional<QwSocket::UserPlayer> userPlayer;
     CallPolicy policy;
+    int32_t itemPostsUnderWay = 0;
 };
 
 } // namespace kv

@@ -51,7 +51,8 @@ public:
     // brings it, the first or a resend from the network popup.
     void OnAnswer(const std::string& idempotencyKey, std::function<void(Answer)> then);
 
-    // Changes sent, or about to be, whose routine has not ended: none is on its way to the server or back.
+    // Changes sent, or about to be, whose routine has not ended. The network popup's retry goes past this manager:
+    // QvServer::ItemPostsUnderWay counts it.
     int32_t ChangesUnderWay() const { return changesUnderWay; }
 
     void BackUpPrincessInfo();

@@ -18,6 +18,7 @@
 #include "sdk/Purchases.h"
 #include "sdk/desktop/PhoneStore.h"
 #include "sdk/desktop/Simulation.h"
+#include "server/QvServer.h"
 #include "server/ServerConfirmMgr.h"
 #include "server/protocol/Items.h"
 #include "shop/stores/GemPackDelivery.h"
@@ -108,15 +109,18 @@ bool IsDue(int64_t gemsBefore, int64_t gained, const std::vector<int64_t>& packs
 // Nothing is on its way between the game and the server, and the game's record holds nothing that a report has yet to
 // carry. A change that the confirmation manager has started and not yet posted, a request between its attempts, or held
 // by the network popup for the player's retry, may have been taken by the server already; a popup may hold a reward
-// that is applied as it is shown. A battle's gold and gems, and the experience, levels and records of its play, reach
-// the server only with the stage's report, which takes over the director's sums and the snapshot of the record: until
-// then the game is ahead of the server by design.
+// that is applied as it is shown. The popup's retry goes straight to the server's facade, past the confirmation
+// manager, and in the pauses between its attempts nothing is in flight and no popup is open: only the facade's count
+// of posts knows that it is on its way. A battle's gold and gems, and the experience, levels and records of its play,
+// reach the server only with the stage's report, which takes over the director's sums and the snapshot of the record:
+// until then the game is ahead of the server by design.
 bool IsSettled() {
     const Ref<QvGameMaster> director = QvGameMaster::Static;
     const Ref<ServerConfirmMgr> confirmer = ServerConfirmMgr::Static;
     const Ref<QvInven> inven = QvInven::Static;
     if (!IsLoggedIn() || Http::InFlight() > 0 || !director || !confirmer || !inven || !QvSceneManager::Static ||
-        confirmer->ChangesUnderWay() > 0 || QvSceneManager::Static->PopupCount() > 0)
+        confirmer->ChangesUnderWay() > 0 || !confirmer->m_server || confirmer->m_server->ItemPostsUnderWay() > 0 ||
+        QvSceneManager::Static->PopupCount() > 0)
         return false;
     if (director->stageGoldSum != 0 || director->stageGoldSpend != 0 || director->stageGemSpend != 0 ||
         director->GoldInFlight() != 0)
