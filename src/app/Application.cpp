@@ -42,7 +42,7 @@ Application::Application(const Options& options) : profile(options.profile) {
     if (Settings::Get<bool>("audio.enabled") && (!options.simulation || options.simulation->sound))
         speaker = std::make_unique<Speaker>(Settings::Get<float>("audio.volume"));
     if (Settings::Get("service.address").empty())
-        StartLocalServer(options.simulation.has_value());
+        StartLocalServer(options.simulation.has_value(), options.countTraffic);
     Scene::Load(kFirstScene);
 }
 
@@ -62,8 +62,8 @@ void Application::Simulate(const Simulation& simulation) {
     unixSeconds = simulation.now.UnixSeconds();
 }
 
-void Application::StartLocalServer(bool simulated) {
-    backend::LocalServer::Options options{.database = *Profile::Folder() / "server.db"};
+void Application::StartLocalServer(bool simulated, bool countTraffic) {
+    backend::LocalServer::Options options{.database = *Profile::Folder() / "server.db", .countTraffic = countTraffic};
     if (simulated)
         options.clock = [this] { return unixSeconds.load(); };
     server = std::make_unique<backend::LocalServer>(std::move(options));

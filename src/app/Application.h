@@ -29,6 +29,7 @@ public:
         std::filesystem::path profile = Profile::DefaultFolder();
         std::filesystem::path settings; // empty: the profile's settings.yaml, if it has one
         std::optional<Simulation> simulation;
+        bool countTraffic = false; // what the local server is asked for, for a tool that reads it
     };
 
     // Throws, with a line for the player, when the profile, the settings or the server's database cannot be used.
@@ -47,7 +48,7 @@ public:
 private:
     void LoadSettings(const std::filesystem::path& file);
     void Simulate(const Simulation& simulation);
-    void StartLocalServer(bool simulated);
+    void StartLocalServer(bool simulated, bool countTraffic);
 
     Profile profile;
     std::atomic<int64_t> unixSeconds = 0; // the calendar, as the server's threads may read it

@@ -59,7 +59,7 @@ void CutConnection(httplib::Response& out) {
 
 LocalServer::LocalServer(Options options)
     : service(options.database, std::move(options.config), std::move(options.clock)),
-      http(std::make_unique<httplib::Server>()) {
+      http(std::make_unique<httplib::Server>()), countsTraffic(options.countTraffic) {
     http->set_tcp_nodelay(true);
     // An idle connection would hold its worker, and the shutdown, for seconds.
     http->set_keep_alive_max_count(1);
@@ -115,7 +115,8 @@ void LocalServer::Answer(const httplib::Request& in, std::string body, httplib::
     const std::string path(Service::EndpointPath(request.path));
     request.refuse = due.refusedPaths.contains(path);
     const Response response = service.Serve(request);
-    Count(request, response);
+    if (countsTraffic)
+        Count(request, response);
     std::this_thread::sleep_for(std::chrono::duration<double>(due.delaySeconds));
     if (due.answersToLose > 0)
         return CutConnection(out);
@@ -135,18 +136,16 @@ Faults LocalServer::Admit() {
 
 void LocalServer::Count(const Request& request, const Response& response) {
     const nlohmann::json asked = nlohmann::json::parse(request.body, nullptr, false);
-    const nlohmann::json answer = nlohmann::json::parse(response.body, nullptr, false);
     std::string name = request.method + " " + std::string(Service::EndpointPath(request.path));
     if (asked.is_object() && asked.contains("action") && asked["action"].is_number_integer())
         name += fmt::format(" {}", asked["action"].get<int64_t>());
-    const bool succeeded = answer.is_object() && answer.value("success", false) == true;
 
-    // A refused order may be sent again under its key, and succeed then.
+    // The service knows what it acted on: a paid order that comes again under a new key is answered, not applied.
     const std::string key = request.idempotencyKey.empty() ? "" : name + " " + request.idempotencyKey;
     const std::scoped_lock lock(mutex);
     if (key.empty() || receivedKeys.insert(key).second)
         ++traffic.received[name];
-    if (succeeded && (key.empty() || appliedKeys.insert(key).second))
+    if (response.applied)
         ++traffic.applied[name];
 }
 

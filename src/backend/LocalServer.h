@@ -24,10 +24,11 @@ struct Faults {
 };
 
 // What the server was asked for since it started, by endpoint ("POST /item 600" for an item action of that code) and
-// by outcome. A request sent again under the key of one already counted is not counted again.
+// by outcome. A request sent again under the key of one already counted is not received again, and an answer given
+// again, under whatever key, is not applied again.
 struct Traffic {
     std::map<std::string, int> received;
-    std::map<std::string, int> applied; // answered with a success
+    std::map<std::string, int> applied; // acted on, as the service says
 };
 
 // The service over HTTP, on threads of its own, for as long as this lives.
@@ -39,6 +40,8 @@ public:
         int port = 0; // 0: any free one
         Config config = Config::Default();
         Clock clock;
+        // For tools that read `GetTraffic`: each request is read once more, and every key is kept until the end.
+        bool countTraffic = false;
     };
 
     // Is listening when it returns. Throws when the database cannot be opened or the port is taken.
@@ -50,6 +53,7 @@ public:
     Service& GetService() { return service; }
 
     void EditFaults(const std::function<void(Faults&)>& edit);
+    // Empty unless the options asked for it to be counted.
     Traffic GetTraffic();
 
 private:
@@ -63,12 +67,12 @@ private:
     std::unique_ptr<httplib::Server> http;
     std::string address;
     std::thread listener;
+    bool countsTraffic;
 
     std::mutex mutex; // guards the faults and the traffic
     Faults faults;
     Traffic traffic;
     std::set<std::string> receivedKeys;
-    std::set<std::string> appliedKeys;
 };
 
 } // namespace kv::backend

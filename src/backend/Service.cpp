@@ -221,7 +221,7 @@ Response Service::Serve(const Request& request) {
         Store::Transaction transaction(*store);
         std::string answer = Answer(endpoint, call, transaction);
         transaction.Commit();
-        return {kOk, std::move(answer)};
+        return {kOk, std::move(answer), call.succeeded};
     } catch (const BadRequest& error) {
         return Failure(error.status, error.what());
     } catch (const SQLite::Exception& error) {

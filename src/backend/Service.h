@@ -26,6 +26,7 @@ struct Request {
 struct Response {
     int status = 0;
     std::string body;
+    bool applied = false; // acted on now: neither refused nor answered with an earlier answer
 };
 
 // A store's order that the server has paid: the gems of a pack, which the phone's store charged.

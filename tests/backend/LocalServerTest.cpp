@@ -74,20 +74,27 @@ TEST(LocalServerTest, ABodyOverTheLimitIsTurnedAwayEvenInChunks) {
     };
     EXPECT_EQ(client.Post("/item", inChunks, kJsonType)->status, 413);
     EXPECT_EQ(server.GetService().GetPlayer(1).gold, 1000);
+    // Nothing is counted where no one asked for it.
+    EXPECT_TRUE(server.GetTraffic().received.empty());
 }
 
 // The fault search reports what reached the server from this count: a resend under the key of an order is the order
-// once, and so is the resend of one that was refused, which the server refuses again.
+// once, and so is the resend of one that was refused, which the server refuses again. A paid store order that comes
+// under a new key is received again, and answered with its first answer, but not applied again.
 TEST(LocalServerTest, CountsEachRequestOnceByItsKeyAndWhatWasApplied) {
     const ScratchFolder folder;
-    LocalServer server({.database = folder.path / "server.db"});
+    LocalServer server({.database = folder.path / "server.db", .countTraffic = true});
     httplib::Client client(server.Address());
     client.set_bearer_token_auth(SignUp(server.Address(), "guest"));
-    const auto buy = [&](const std::string& key, int gems) {
+    const auto post = [&](const std::string& key, const Json& body) {
         const httplib::Headers headers = key.empty() ? httplib::Headers{} : httplib::Headers{{"Idempotency-Key", key}};
-        return client.Post("/item", headers, ItemBody(520, {Gems(gems), {Kind::Gun, 10001, 0, 1}}).dump(), kJsonType)
-            ->status;
+        return client.Post("/item", headers, body.dump(), kJsonType)->status;
     };
+    const auto buy = [&](const std::string& key, int gems) {
+        return post(key, ItemBody(520, {Gems(gems), {Kind::Gun, 10001, 0, 1}}));
+    };
+    Json pack = ItemBody(520, {Gems(20)});
+    pack["order"] = "order-1";
 
     server.EditFaults([](Faults& faults) { faults.refusedPaths = {"/item"}; });
     EXPECT_EQ(buy("late", 10), 200);
@@ -97,14 +104,16 @@ TEST(LocalServerTest, CountsEachRequestOnceByItsKeyAndWhatWasApplied) {
     EXPECT_EQ(buy("once", 10), 200);
     EXPECT_EQ(buy("", 10), 200);
     EXPECT_EQ(buy("", 10), 200);
+    EXPECT_EQ(post("gem-pack-order-1", pack), 200);
+    EXPECT_EQ(post("another-key", pack), 200);
     client.Post("/item", ItemBody(800, {Gold(-1 << 30)}).dump(), kJsonType);
 
     const Traffic traffic = server.GetTraffic();
     EXPECT_EQ(traffic.received,
               (std::map<std::string, int>{
-                  {"POST /auth", 1}, {"POST /player", 1}, {"POST /item 520", 4}, {"POST /item 800", 1}}));
+                  {"POST /auth", 1}, {"POST /player", 1}, {"POST /item 520", 6}, {"POST /item 800", 1}}));
     EXPECT_EQ(traffic.applied,
-              (std::map<std::string, int>{{"POST /auth", 1}, {"POST /player", 1}, {"POST /item 520", 3}}));
+              (std::map<std::string, int>{{"POST /auth", 1}, {"POST /player", 1}, {"POST /item 520", 4}}));
 }
 
 TEST(LocalServerTest, ATakenPortIsAnError) {

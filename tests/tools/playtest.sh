@@ -84,6 +84,9 @@ lobby;until shown:GemStore != False 1|shown:GemStore reads true or false, never 
 lobby;expect QvInven.haveGem != 1O|QvInven.haveGem reads a number, never '1O'
 expect count:QvUnitPlayer < many|count:QvUnitPlayer reads a number, never 'many'
 lobby;expect QvGameMaster.playerShotCount >= none|QvGameMaster.playerShotCount reads a number, never 'none'
+expect kills != 1O|kills reads a number, never '1O'
+expect reached:waves_cleared < many|reached:waves_cleared reads a number, never 'many'
+expect monkey_home != ture|monkey_home reads true or false, never 'ture'
 $guide;hide lobby_start;expect covers:lobby_start/tip,QvUnitPlayer == false|lobby_start/tip shows nothing
 $guide;hide lobby_start;expect tail_on:lobby_start/tip,Lobby/start/actions/knights == false|lobby_start/tip shows no tail
 $guide;expect tail_on:lobby_start/tip,Lobby/start/actions/grade == true|is 'false': the tip is at

@@ -11,7 +11,11 @@ namespace kv::playtest {
 Session::Session(const Options& options, Memory memory, const std::vector<std::string>& staged)
     : verbose(options.verbose), memory(std::move(memory)),
       outerSink(Log::Redirect([this](Log::Level level, std::string_view line) { Hear(level, line); })) {
-    application.emplace(Application::Options{options.profile, options.settings, options.simulation});
+    // The monkey sums up what its runs sent from the local server's count.
+    application.emplace(Application::Options{.profile = options.profile,
+                                             .settings = options.settings,
+                                             .simulation = options.simulation,
+                                             .countTraffic = true});
     for (const std::string& text : staged)
         StageLive(text);
 }

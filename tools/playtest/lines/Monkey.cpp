@@ -28,8 +28,6 @@
 namespace kv::playtest {
 namespace {
 
-constexpr float kDriftSeconds = 30; // as long as `ledger` waits for the game and the server to agree
-
 constexpr const char* kFaults[] = {"server down", "server delay 1", "server drop 1", "server drop 12",
                                    "server up",   "server up",      "server up",     "server up"};
 
@@ -581,11 +579,12 @@ private:
             return;
         }
         driftSince = driftSince.value_or(Time::PreciseReal());
+        driftSeen = differences;
         const auto agreedOrBusy = [&] {
             differences = LedgerDifferences(session, account);
             return differences.empty() || !IsSettled();
         };
-        const double left = kDriftSeconds - (Time::PreciseReal() - *driftSince);
+        const double left = kLedgerSeconds - (Time::PreciseReal() - *driftSince);
         if (left > 0 && session.WaitUntil(agreedOrBusy, float(left))) {
             if (differences.empty())
                 driftSince.reset();
@@ -595,13 +594,27 @@ private:
     }
 
     // What the game holds at a quiet moment and the server does not is lost to the kill: nothing is left to bring it.
+    // So is a difference that an earlier quiet moment saw, if a kill in a busy stretch finds it as it was, on both
+    // sides, with nothing on its way that might carry it: a report in flight, or one that is being made, may.
     void CheckNothingLostToKill() {
-        if (!IsSettled())
+        if (IsSettled()) {
+            if (const std::string differences = LedgerDifferences(session, QvNetManager::Static->accountIdx);
+                !differences.empty()) {
+                FailLedgers(differences);
+            }
             return;
-        if (const std::string differences = LedgerDifferences(session, QvNetManager::Static->accountIdx);
-            !differences.empty()) {
-            FailLedgers(differences);
         }
+        const Ref<ServerConfirmMgr> confirmer = ServerConfirmMgr::Static;
+        if (!driftSince || !IsLoggedIn() || Http::InFlight() > 0 || !confirmer || confirmer->ChangesUnderWay() > 0)
+            return;
+        const std::vector<std::string> now = Split(LedgerDifferences(session, QvNetManager::Static->accountIdx), "\n");
+        std::string standing;
+        for (const std::string& line : Split(driftSeen, "\n")) {
+            if (!line.empty() && std::ranges::find(now, line) != now.end())
+                standing += "\n" + line;
+        }
+        if (!standing.empty())
+            FailLedgers(standing);
     }
 
     // The next launch goes on with the actions left, none perhaps, and checks the kill first.
@@ -630,6 +643,7 @@ private:
     bool kills = false;
     // When the quiet moments began to find a difference, since the last one that found none.
     std::optional<double> driftSince;
+    std::string driftSeen; // the differences that the last of them found, as `ledger` words them
     Random::Sequence dice{uint64_t(Random::Range(0, INT32_MAX))};
 };
 
@@ -649,7 +663,7 @@ const Lines lines{
 
 const Probes probes{
     {"kills", "how many of the monkey's kills the account has come through",
-     [](Session& session, const std::string&) { return std::to_string(KillsSoFar(session)); }},
+     [](Session& session, const std::string&) { return std::to_string(KillsSoFar(session)); }, Printed::Number},
     {"reached:WHAT",
      "how many times the monkey's run reached it, as its closing summary words it, with _ for a space: "
      "`waves_cleared`, `applied_POST_/item_600`",
@@ -657,12 +671,14 @@ const Probes probes{
          std::string words = what;
          std::ranges::replace(words, '_', ' ');
          return std::to_string(Reached(session, words));
-     }},
+     },
+     Printed::Number},
     {"monkey_home", "whether the game is logged in to the account that the monkey's run began on",
      [](Session& session, const std::string&) {
          return fmt::to_string(IsLoggedIn() && !Memo(session, "home").empty() &&
                                std::to_string(QvNetManager::Static->accountIdx) == session.Recall("$home"));
-     }},
+     },
+     Printed::Truth},
 };
 
 } // namespace

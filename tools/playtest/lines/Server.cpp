@@ -19,7 +19,6 @@ namespace kv::playtest {
 namespace {
 
 constexpr float kLoginSeconds = 60;
-constexpr float kSettleSeconds = 30;
 
 using Ledger = std::map<std::string, std::string>;
 
@@ -311,7 +310,7 @@ void CompareLedgers(Session& session, Words&) {
         differences = LedgerDifferences(session, account);
         return differences.empty() && Http::InFlight() == 0;
     };
-    if (!session.WaitUntil(settled, kSettleSeconds))
+    if (!session.WaitUntil(settled, kLedgerSeconds))
         FailLedgers(differences);
 }
 
