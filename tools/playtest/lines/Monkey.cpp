@@ -71,6 +71,12 @@ bool IsPressable(Session& session, const std::string& name) {
     return Probes::Read(session, "pressable:" + name) == "true";
 }
 
+// What the session remembers under that name, or nothing.
+std::string Memo(const Session& session, const std::string& name) {
+    const auto found = session.Remembered().find(name);
+    return found == session.Remembered().end() ? "" : found->second;
+}
+
 int KillsSoFar(const Session& session) {
     return session.Remembered().contains("kills") ? std::stoi(session.Recall("$kills")) : 0;
 }
@@ -134,8 +140,8 @@ bool IsSettled() {
 // launch lasts only as long as it, and an order stays open on the device until the game has delivered it.
 std::set<std::string> SoldOrders(Session& session) {
     std::set<std::string> sold;
-    if (const auto known = session.Remembered().find("sold orders"); known != session.Remembered().end()) {
-        for (const std::string& order : Split(known->second, " "))
+    if (const std::string known = Memo(session, "sold orders"); !known.empty()) {
+        for (const std::string& order : Split(known, " "))
             sold.insert(order);
     }
     for (const std::string& line : sdk::Simulation::Journal()) {
@@ -181,17 +187,12 @@ std::string WithoutGems(const std::string& account) {
 constexpr std::string_view kReached = "reached ";
 
 int Reached(const Session& session, const std::string& what) {
-    const auto found = session.Remembered().find(std::string(kReached) + what);
-    return found == session.Remembered().end() ? 0 : std::stoi(found->second);
+    const std::string count = Memo(session, std::string(kReached) + what);
+    return count.empty() ? 0 : std::stoi(count);
 }
 
 void AddReached(Session& session, const std::string& what, int count = 1) {
     session.Remember(std::string(kReached) + what, std::to_string(Reached(session, what) + count));
-}
-
-std::string Memo(const Session& session, const std::string& name) {
-    const auto found = session.Remembered().find(name);
-    return found == session.Remembered().end() ? "" : found->second;
 }
 
 // The screen a player would say the game was on.
