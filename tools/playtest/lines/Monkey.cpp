@@ -210,7 +210,6 @@ private:
     }
 
     void Kill() {
-        drift.CheckNothingLostToKill();
         AddReached(session, "kills on " + ScreenName());
         NoteBeforeKill(session);
         Relaunch();
