@@ -42,6 +42,13 @@ int QvSceneManager::PopupCount() const {
     return int(std::ranges::count_if(listCloseFunction, [](const Action& action) { return bool(action); }));
 }
 
+bool QvSceneManager::PopupHoldsGoods() const {
+    return std::ranges::any_of(listCloseFunction, [](const Action& action) {
+        const auto* holder = dynamic_cast<const HoldsGoodsOnTheirWay*>(action.target.get());
+        return holder && holder->HoldsGoodsNow();
+    });
+}
+
 void QvSceneManager::OnFrame() {
     if (!protectESC && Input::KeyReleased(Key::Back) && QvGameMaster::Static)
         PressBack();

@@ -4,7 +4,6 @@
 
 #include "data/QvData.h"
 #include "data/QvInven.h"
-#include "engine/core/ScopeExit.h"
 #include "engine/net/Uuid.h"
 #include "engine/time/Calendar.h"
 #include "framework/JxEventListener.h"
@@ -117,11 +116,7 @@ Task<> QvServer::RequestUpdateItem(UserItemAction container) {
         co_return;
     }
 
-    ++itemPostsUnderWay;
-    const ScopeExit counted([server = Ref<QvServer>(this)] {
-        if (server)
-            --server->itemPostsUnderWay;
-    });
+    const UnderWay::Token counted = itemPostsUnderWay.Begin();
     if (container.idempotencyKey.empty())
         container.idempotencyKey = NewUuid();
     std::optional<UserItemActionResponse> answer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/UnderWay.h"
 #include "server/CallPolicy.h"
 #include "server/protocol/Auth.h"
 
@@ -26,9 +27,10 @@ public:
 
     // After ten failures it hands the action to the network popup, which sends it again, and ends.
     Task<> RequestUpdateItem(UserItemAction container);
-    // The item changes between their post and its end (the echo, the refusal, or the network popup), every post
-    // counted: the first of the confirmation manager's, and each that the network popup sends again.
-    int32_t ItemPostsUnderWay() const { return itemPostsUnderWay; }
+    // For the playtest's search for quiet moments, which the game never asks: the item changes between their post and
+    // its end (the echo, the refusal, or the network popup), every post counted: the first of the confirmation
+    // manager's, and each that the network popup sends again.
+    int32_t ItemPostsUnderWay() const { return itemPostsUnderWay.Count(); }
 
     // The inventory (QvServerInventory.cpp)
     Task<> GetInven();
@@ -109,7 +111,7 @@ private:
 
     std::optional<QwSocket::UserPlayer> userPlayer;
     CallPolicy policy;
-    int32_t itemPostsUnderWay = 0;
+    UnderWay itemPostsUnderWay;
 };
 
 } // namespace kv

@@ -4,7 +4,6 @@
 
 #include "data/QvInven.h"
 #include "director/QvGameMaster.h"
-#include "engine/core/ScopeExit.h"
 #include "framework/JxEventListener.h"
 #include "framework/LogMgr.h"
 #include "platform/QvNetManager.h"
@@ -39,16 +38,19 @@ void AddProgress(std::vector<UserItem>& rows, const PrincessInfo& before, const 
         AddChange(rows, ItemType::WAVE, now.wave - before.wave);
 }
 
+void AddPurse(std::vector<UserItem>& rows, const QvGameMaster& director) {
+    AddChange(rows, ItemType::GOLD, director.stageGoldSum);
+    AddChange(rows, ItemType::GOLD, -director.stageGoldSpend);
+    AddChange(rows, ItemType::GEM, -director.stageGemSpend);
+}
+
 // Takes the run's gold and gems back out of the record, so that it holds nothing unconfirmed until the echo.
-void HandOverPurse(std::vector<UserItem>& rows, QvGameMaster& director, QvInven& inven) {
+void HandOverPurse(QvGameMaster& director, QvInven& inven) {
     const int64_t goldEarned = std::exchange(director.stageGoldSum, 0);
     const int64_t goldSpent = std::exchange(director.stageGoldSpend, 0);
     const int64_t gemsSpent = std::exchange(director.stageGemSpend, 0);
     inven.SettleRunGold(goldSpent - goldEarned, director.GoldInFlight());
     inven.SettleRunGems(gemsSpent);
-    AddChange(rows, ItemType::GOLD, goldEarned);
-    AddChange(rows, ItemType::GOLD, -goldSpent);
-    AddChange(rows, ItemType::GEM, -gemsSpent);
 }
 
 void AddChallengeRecords(std::vector<UserItem>& rows, const PrincessInfo& before, const PrincessInfo& now) {
@@ -57,6 +59,18 @@ void AddChallengeRecords(std::vector<UserItem>& rows, const PrincessInfo& before
         if (now.*record > before.*record)
             rows.emplace_back(ItemType::CHALLENGE, index, 0, now.*record - before.*record, 0, 0, 0);
     }
+}
+
+// Every row that the stage report sends: what has changed since the snapshot, the run's purse, the challenge records
+// and the knights rescued since.
+std::vector<UserItem> ReportRows(const PrincessInfo& before, const QvGameMaster& director, const QvInven& inven) {
+    std::vector<UserItem> rows;
+    const PrincessInfo now = Snapshot(inven);
+    AddProgress(rows, before, now);
+    AddPurse(rows, director);
+    AddChallengeRecords(rows, before, now);
+    std::ranges::copy(before.items, std::back_inserter(rows));
+    return rows;
 }
 
 } // namespace
@@ -84,8 +98,7 @@ Routine ServerConfirmMgr::CoRequestServerConfirm(UserItemAction action) {
     DisplayLog(action.action, action.items, true);
     if (action.items.empty())
         co_return;
-    ++changesUnderWay;
-    const ScopeExit counted([this] { --changesUnderWay; }); // however the routine ends
+    const UnderWay::Token counted = changesUnderWay.Begin();
     if (action.action == ItemActionType::BULLET_RESCUE)
         std::ranges::copy(action.items, std::back_inserter(princessBackUp.items));
 
@@ -128,6 +141,11 @@ void ServerConfirmMgr::BackUpPrincessInfo() {
     princessBackUp = Snapshot(*QvInven::Static);
 }
 
+bool ServerConfirmMgr::HoldsUnreported() const {
+    return QvGameMaster::Static && QvInven::Static &&
+           !ReportRows(princessBackUp, *QvGameMaster::Static, *QvInven::Static).empty();
+}
+
 void ServerConfirmMgr::SavePrincessInfo(ItemActionType eCase, const std::optional<UserItem>& itemReward) {
     std::vector<UserItem> rows;
     if (eCase == ItemActionType::STAGE_CLEAR && itemReward) {
@@ -135,11 +153,8 @@ void ServerConfirmMgr::SavePrincessInfo(ItemActionType eCase, const std::optiona
         rows.push_back(*itemReward);
     }
 
-    const PrincessInfo now = Snapshot(*QvInven::Static);
-    AddProgress(rows, princessBackUp, now);
-    HandOverPurse(rows, *QvGameMaster::Static, *QvInven::Static);
-    AddChallengeRecords(rows, princessBackUp, now);
-    std::ranges::copy(princessBackUp.items, std::back_inserter(rows));
+    std::ranges::move(ReportRows(princessBackUp, *QvGameMaster::Static, *QvInven::Static), std::back_inserter(rows));
+    HandOverPurse(*QvGameMaster::Static, *QvInven::Static);
 
     if (!rows.empty())
         RequestServerConfirm(eCase, std::move(rows));

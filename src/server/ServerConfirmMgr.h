@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/UnderWay.h"
 #include "server/protocol/Records.h"
 
 #include <map>
@@ -51,11 +52,14 @@ public:
     // brings it, the first or a resend from the network popup.
     void OnAnswer(const std::string& idempotencyKey, std::function<void(Answer)> then);
 
-    // Changes sent, or about to be, whose routine has not ended. The network popup's retry goes past this manager:
-    // QvServer::ItemPostsUnderWay counts it.
-    int32_t ChangesUnderWay() const { return changesUnderWay; }
+    // For the playtest's search for quiet moments, which the game never asks: the changes sent, or about to be, whose
+    // routine has not ended. The network popup's retry goes past this manager: QvServer::ItemPostsUnderWay counts it.
+    int32_t ChangesUnderWay() const { return changesUnderWay.Count(); }
 
     void BackUpPrincessInfo();
+    // Whether the next stage report would carry anything: a change of the record since the snapshot, the run's gold
+    // and gems, or knights rescued since. Until it goes, the game is ahead of the server by design.
+    bool HoldsUnreported() const;
 
     // The stage report: sends what has changed since the snapshot, and takes a new one. The run's gold and gems leave
     // the local record until the echo brings them back.
@@ -75,7 +79,7 @@ private:
     void Tell(const std::string& idempotencyKey, Answer answer);
 
     std::map<std::string, std::function<void(Answer)>> answerWaiters;
-    int32_t changesUnderWay = 0;
+    UnderWay changesUnderWay;
 };
 
 } // namespace kv

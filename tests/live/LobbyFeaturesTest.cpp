@@ -4,7 +4,9 @@
 #include "engine/net/Http.h"
 #include "engine/time/Calendar.h"
 #include "engine/ui/Widgets.h"
+#include "framework/QvSceneManager.h"
 #include "framework/popups/PopupCtrl.h"
+#include "framework/popups/PopupMgr.h"
 #include "live/events/EventMgr.h"
 #include "live/mail/MailMgr.h"
 #include "live/mail/MailSlot.h"
@@ -132,6 +134,31 @@ TEST_F(LiveLobby, QueuedRewardsAreGrantedAsTheyAreShown) {
     Scene::Find("Reward/ok")->Get<Button>()->Click();
     EXPECT_TRUE(inven->HaveWeapon(50001));
     EXPECT_EQ(TextAt("Reward/explanation"), "");
+}
+
+// Only a popup that may hold goods on their way keeps the game from being compared with the server: the reward popup
+// while goods wait behind it to be granted, and the network popup, whose request the server may have taken.
+TEST_F(LiveLobby, APopupHoldsGoodsOnlyWhileSomethingIsOnItsWay) {
+    const QvSceneManager& scenes = *QvSceneManager::Static;
+    director->ON_CLICK_KNIGHT_MANAGE(true);
+    EXPECT_GT(scenes.PopupCount(), 0);
+    EXPECT_FALSE(scenes.PopupHoldsGoods()) << "the knight panel";
+    director->ON_CLICK_KNIGHT_CONFIRM();
+
+    RewardPopupMgr::Static->ShowRewardPopup(
+        true, {UserItem(ItemType::GEM, 0, 0, 5, 0, 0, 0), UserItem(ItemType::GOLD, 0, 0, 5, 0, 0, 0)});
+    EXPECT_TRUE(scenes.PopupHoldsGoods()) << "the gold waits behind the gems";
+    Scene::Find("Reward/ok")->Get<Button>()->Click();
+    EXPECT_FALSE(scenes.PopupHoldsGoods()) << "the gold is granted as it is shown";
+    Scene::Find("Reward/ok")->Get<Button>()->Click();
+
+    RewardPopupMgr::Static->ShowRewardPopup(false, eREWARD_TYPE::GEM, 1, 0, 0, 0);
+    RewardPopupMgr::Static->ShowRewardPopup(false, eREWARD_TYPE::GEM, 1, 0, 0, 0);
+    EXPECT_FALSE(scenes.PopupHoldsGoods()) << "rewards that their callers grant";
+    Scene::Find("Reward/ok")->Get<Button>()->Click();
+
+    PopupMgr::Static->CreateNetworkConnectionAsyncPopup();
+    EXPECT_TRUE(scenes.PopupHoldsGoods()) << "the network popup";
 }
 
 TEST_F(LiveLobby, ARewardIsExplainedWithOneBlankBetweenItsWordsInEveryLanguage) {

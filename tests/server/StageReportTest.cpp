@@ -83,5 +83,33 @@ TEST_F(StageReport, OfAChallengeCarriesBetterRecordsAndNoWave) {
     EXPECT_THAT(Report(ItemActionType::INFINITE_MODE_GAMEOVER), ElementsAre(UserItem(CHALLENGE, 2, 0, 3, 0, 0, 0)));
 }
 
+// Whatever the report would carry keeps the game from being settled with the server, until the report has gone.
+TEST_F(StageReport, HoldsUnreportedWhateverTheReportWouldCarry) {
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a level", [] { QvInven::Static->SetPrincessLevel(QvInven::Static->princessLevel + 1); }},
+        {"experience", [] { QvInven::Static->princessExp += 1; }},
+        {"a wave", [] { QvInven::Static->maxWave += 1; }},
+        {"gold earned", [] { QvGameMaster::Static->stageGoldSum = 1; }},
+        {"gold spent", [] { QvGameMaster::Static->stageGoldSpend = 1; }},
+        {"gems spent", [] { QvGameMaster::Static->stageGemSpend = 1; }},
+        {"a challenge record", [] { QvInven::Static->challengeRecent4 += 1; }},
+        {"a knight rescued",
+         [] {
+             ServerConfirmMgr::Static->RequestServerConfirm(ItemActionType::BULLET_RESCUE,
+                                                            UserItem(BULLET, 10002, 0, 1, 0, 0, 0));
+         }},
+    };
+    EXPECT_FALSE(ServerConfirmMgr::Static->HoldsUnreported());
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(ServerConfirmMgr::Static->HoldsUnreported()) << change;
+        Report(ItemActionType::STAGE_OUT);
+        EXPECT_FALSE(ServerConfirmMgr::Static->HoldsUnreported()) << change << " once reported";
+    }
+}
+
 } // namespace
 } // namespace kv

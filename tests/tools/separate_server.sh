@@ -22,3 +22,14 @@ log_in first KV00000001
 log_in second KV00000002
 log_in first KV00000001
 test ! -e "$folder/first/server.db"
+
+# The monkey and its kill check the game against the records of the server in their own process. With one elsewhere,
+# each says so before it acts: `kill` before it ends the process, the monkey before its first action, after which it
+# would say how many it had left.
+for line in 'monkey 60' 'kill'; do
+    if output=$(echo "$line" | "$playtest" --profile "$folder/monkey" --settings "$folder/settings.yaml" 2>&1) ||
+        [[ $output != *"stdin:1: $line: the settings name a server elsewhere"* || $output == *"actions left"* ]]; then
+        echo "'$line' against a server elsewhere should fail at once, got: $output"
+        exit 1
+    fi
+done

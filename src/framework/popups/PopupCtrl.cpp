@@ -120,6 +120,10 @@ void PopupCtrl::SetButton() {
         m_btnCancel->node->SetActive(IsNetwork(m_eCOMMON_TYPE) || ChoicesOf(m_eCOMMON_TYPE).cancel);
 }
 
+bool PopupCtrl::HoldsGoodsNow() const {
+    return IsNetwork(m_eCOMMON_TYPE);
+}
+
 void PopupCtrl::Present() {
     if (m_bUseBackground)
         AddBackground();

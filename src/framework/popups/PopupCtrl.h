@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "framework/QvSceneManager.h"
 #include "framework/popups/PopupKinds.h"
 #include "server/protocol/Items.h"
 
@@ -9,8 +10,9 @@ namespace kv {
 class Button;
 class Text;
 
-// One popup of PopupMgr: its text, its buttons and what they do. It opens and closes in real time.
-class PopupCtrl : public Component {
+// One popup of PopupMgr: its text, its buttons and what they do. It opens and closes in real time. The network popup
+// holds the request that its retry sends again.
+class PopupCtrl : public Component, public HoldsGoodsOnTheirWay {
     DECLARE_COMPONENT(PopupCtrl, Component);
 
 public:
@@ -26,6 +28,8 @@ public:
     void OnClick_CANCEL();
     void ON_CLICK_NETWORK_CONNECTION_OK();
     void CloseByBackButton();
+
+    bool HoldsGoodsNow() const override;
 
 private:
     void OnCreate() override;

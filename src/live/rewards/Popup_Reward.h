@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/QvSceneManager.h"
 #include "live/rewards/RewardPopupMgr.h"
 
 namespace kv {
@@ -9,13 +10,15 @@ class Image;
 class QvUITextFromTable;
 class Text;
 
-// The view of one reward of the queue.
-class Popup_Reward : public Component {
+// The view of one reward of the queue. While it is open, the rewards queued behind it may be paid and not yet granted.
+class Popup_Reward : public Component, public HoldsGoodsOnTheirWay {
     DECLARE_COMPONENT(Popup_Reward, Component);
 
 public:
     void SetInfo(const RewardContainer& reward);
     void OnClick_PopupReward_OK();
+
+    bool HoldsGoodsNow() const override { return RewardPopupMgr::Static && RewardPopupMgr::Static->HoldsUngranted(); }
 
 private:
     void OnEnable() override;

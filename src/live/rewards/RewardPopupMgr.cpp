@@ -43,6 +43,14 @@ void RewardPopupMgr::ShowPopup() {
         SupplyReward(reward);
 }
 
+bool RewardPopupMgr::HoldsUngranted() const {
+    for (std::queue<RewardContainer> left = m_queueReward; !left.empty(); left.pop()) {
+        if (left.front().bSupplyWithPopup)
+            return true;
+    }
+    return false;
+}
+
 void RewardPopupMgr::SupplyReward(const RewardContainer& reward) {
     Goods::Grant(reward.eType, reward.iID, reward.iSubID, reward.iAmount);
 }

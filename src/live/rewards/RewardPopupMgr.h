@@ -29,6 +29,8 @@ public:
                          int32_t iLevel);
     void ShowPopup();
     static void SupplyReward(const RewardContainer& reward);
+    // Whether the queue holds goods that are granted only as they come to be shown.
+    bool HoldsUngranted() const;
     void EVENT_POPUP_REWARD_CLOSED() { ShowPopup(); }
 
 private:

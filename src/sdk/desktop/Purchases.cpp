@@ -13,6 +13,9 @@ namespace {
 // The open purchases, a line each, in the phone's own file: it is written, and flushed, before the game hears of the
 // charge, so no charge is ever without its record.
 constexpr const char* kOpenKey = "purchases.open";
+// Every order charged, a line each, written before the charge's open record: an order in the open record is always
+// in it, and one of a charge that could then not be recorded may be too.
+constexpr const char* kSoldKey = "purchases.sold";
 constexpr const char* kFieldSeparator = "\t";
 constexpr int kOrderDigits = 20;
 
@@ -73,7 +76,9 @@ void Buy(int product, const std::string& buyer, const std::string& note, Callbac
                         const Purchase purchase{NewOrder(), product, Plain(buyer), Plain(note)};
                         std::vector<Purchase> open = Read();
                         open.push_back(purchase);
-                        if (!Write(open)) { // a charge that could not be recorded is not made
+                        // A charge that could not be recorded is not made.
+                        if (!PhoneStore::SetIfSaved(kSoldKey, PhoneStore::Get(kSoldKey) + purchase.order + "\n") ||
+                            !Write(open)) {
                             done(std::nullopt);
                             return;
                         }
@@ -93,3 +98,13 @@ void Finish(const std::string& order) {
 }
 
 } // namespace kv::sdk::Purchases
+
+namespace kv::sdk {
+
+std::vector<std::string> Simulation::SoldOrders() {
+    std::vector<std::string> orders = Split(PhoneStore::Get(Purchases::kSoldKey), "\n");
+    std::erase(orders, "");
+    return orders;
+}
+
+} // namespace kv::sdk

@@ -41,6 +41,10 @@ void OverwriteSavedGame(const std::string& name, const std::string& bytes);
 // What the game has handed to the services in this run, a line each: "analytics wave_check wave=5".
 std::vector<std::string>& Journal();
 
+// Every order that the phone's store has charged on this profile, over all its launches, oldest first, finished or
+// not: the store's own history of purchases.
+std::vector<std::string> SoldOrders();
+
 // Delivers an answer at the start of a frame.
 template <class... Args>
 void Answer(Callback<Args...> callback, std::type_identity_t<Args>... args) {

@@ -12,6 +12,7 @@
 #include "playtest/Probe.h"
 #include "playtest/Session.h"
 #include "playtest/lines/Ledgers.h"
+#include "playtest/lines/Quiet.h"
 #include "server/QvServer.h"
 #include "server/protocol/Items.h"
 
@@ -304,14 +305,18 @@ std::string Differences(Ledger client, Ledger server) {
 
 void CompareLedgers(Session& session, Words&) {
     const int64_t account = AwaitAccount(session);
-    // Retries pause between their attempts, and some rewards are applied only as they are shown.
+    // Retries pause between their attempts, and some rewards are granted only as they are shown.
     std::string differences;
     const auto settled = [&] {
         differences = LedgerDifferences(session, account);
-        return differences.empty() && Http::InFlight() == 0;
+        return differences.empty() && OnItsWay().empty();
     };
-    if (!session.WaitUntil(settled, kLedgerSeconds))
+    if (!session.WaitUntil(settled, kLedgerSeconds)) {
+        if (differences.empty())
+            Fail("the game and the server agree, but {} is still on its way after {:.0f} s", OnItsWay(),
+                 kLedgerSeconds);
         FailLedgers(differences);
+    }
 }
 
 const Lines lines{
@@ -323,7 +328,7 @@ const Lines lines{
      "sets level, exp, grade, gold, gem, wave, portrait, challenge1..5, knight=ID:COUNT, gun=ID:LOADED, hero=ID:LEVEL, "
      "cannon=SLOT:LEVEL or coupon=TYPE:LEVEL:COUNT on the server, then relaunches",
      Account},
-    {"ledger", "once nothing is in flight, the game's record and inventory equal the server's", CompareLedgers},
+    {"ledger", "once nothing is on its way, the game's record and inventory equal the server's", CompareLedgers},
 };
 
 const Probes probes{

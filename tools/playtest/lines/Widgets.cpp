@@ -1,5 +1,6 @@
 #include "playtest/lines/Widgets.h"
 
+#include "director/QvGameMaster.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
@@ -44,6 +45,16 @@ std::optional<Pointer::Target> FindTarget(const std::string& name) {
     return best;
 }
 
+// The game's own lock on its input, which it holds while something is about to come over the lobby, such as the
+// treasure box's popup as its lid opens: the lobby ignores presses, and a player waits.
+bool IsInputLocked() {
+    return QvGameMaster::Static && QvGameMaster::Static->PreventInput;
+}
+
+bool CanBePressed(const std::optional<Pointer::Target>& target) {
+    return target && target->CanBePressed() && !IsInputLocked();
+}
+
 std::string Obstacle(const std::optional<Pointer::Target>& target) {
     if (!target)
         return "is not shown";
@@ -51,8 +62,11 @@ std::string Obstacle(const std::optional<Pointer::Target>& target) {
         return "is disabled";
     if (!target->inView)
         return "is out of view";
-    return target->coveredBy ? "is covered by " + target->coveredBy->Path()
-                             : "is where " + target->goneFrom + " has just gone";
+    if (target->coveredBy)
+        return "is covered by " + target->coveredBy->Path();
+    if (!target->goneFrom.empty())
+        return "is where " + target->goneFrom + " has just gone";
+    return "waits for the game to lift its input lock";
 }
 
 void Tap(Session& session, Words& words) {
@@ -109,7 +123,7 @@ std::string IsPressable(Session&, const std::string& name) {
     const std::optional<Pointer::Target> target = FindTarget(name);
     if (!target)
         CheckCouldBeTapped(name);
-    return fmt::to_string(target && target->CanBePressed());
+    return fmt::to_string(CanBePressed(target));
 }
 
 const Lines lines{
@@ -122,8 +136,8 @@ const Lines lines{
 const Probes probes{
     {"text:PATH", "the text on or below that node; /n is a line break", ReadText},
     {"pressable:NAME",
-     "whether what `tap NAME` means can be pressed now; reads nothing when nothing binds a press to the handler and "
-     "no node could stand at the path",
+     "whether what `tap NAME` means can be pressed now, and the game holds no lock on its input; reads nothing when "
+     "nothing binds a press to the handler and no node could stand at the path",
      IsPressable, Printed::Truth},
 };
 
@@ -137,10 +151,10 @@ std::optional<std::string> TapWhenReady(Session& session, const std::string& nam
             if (const Ref<ScrollView> list = target->control->node->GetInParents<ScrollView>())
                 list->Reveal(*target->control->node);
         }
-        return target && target->CanBePressed() && before && glm::distance(before->point, target->point) < 1;
+        return CanBePressed(target) && before && glm::distance(before->point, target->point) < 1;
     };
     session.WaitUntil(isReady, kSettleSeconds);
-    if (!target || !target->CanBePressed())
+    if (!CanBePressed(target))
         return Obstacle(target);
     for (int tap = 0; tap < times; ++tap) {
         session.Touch({target->point});

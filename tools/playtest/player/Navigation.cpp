@@ -3,6 +3,7 @@
 #include "engine/ui/Pointer.h"
 #include "framework/QvSceneManager.h"
 #include "playtest/Probe.h"
+#include "playtest/lines/Widgets.h"
 #include "playtest/player/Player.h"
 
 namespace kv::playtest::Player {
@@ -54,7 +55,14 @@ bool TryTap(Session& session, const std::string& name) {
     session.Wait(kGlanceSeconds); // It may have been on its way out.
     if (!IsPressable(session, name))
         return false;
-    session.Run("tap " + name);
+    // What comes over it before the finger does, a player meets too, and does something else. A press that came
+    // down and was lost is the game's fault.
+    const int pressesBefore = Pointer::LastPress().number;
+    if (const std::optional<std::string> obstacle = TapWhenReady(session, name)) {
+        if (Pointer::LastPress().number != pressesBefore)
+            Fail("it {}", *obstacle);
+        return false;
+    }
     return true;
 }
 

@@ -8,7 +8,8 @@ namespace kv::playtest::Player {
 // How long it lets the game run before it looks again.
 inline constexpr float kGlanceSeconds = 0.25f;
 
-// Taps what `tap NAME` means if that can be pressed now.
+// Taps what `tap NAME` means if that can be pressed now, and says whether it did. What comes over it before the finger
+// comes down leaves it untapped, as a player would find it; a press that the game then loses fails the line.
 bool TryTap(Session& session, const std::string& name);
 
 // Takes one step towards getting rid of whatever is in front of the lobby or the field. False when nothing is.
