@@ -1,7 +1,9 @@
 #include "playtest/Line.h"
 
 #include "engine/text/Format.h"
+#include "playtest/Session.h"
 
+#include <cmath>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -62,7 +64,7 @@ int Words::Integer(int lowest, int top) {
 float Words::Number(float lowest, float top) {
     const std::string word = Text();
     const std::optional<float> number = ParseFloat(word);
-    if (!number)
+    if (!number || !std::isfinite(*number))
         Fail("expected a number, not '{}'", word);
     if (*number < lowest || *number > top)
         Fail("expected a number {}, not '{}'",
@@ -73,7 +75,7 @@ float Words::Number(float lowest, float top) {
 float Words::Seconds() {
     const std::string word = Text();
     const std::optional<float> seconds = ParseFloat(word);
-    if (!seconds || *seconds < 0)
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
         Fail("expected a number of seconds from 0, not '{}'", word);
     return *seconds;
 }
@@ -91,9 +93,18 @@ void Lines::Run(Session& session, std::string_view text) {
     const auto line = Known().find(name);
     if (line == Known().end())
         Fail("unknown line '{}'; see --help", name);
-    line->second.run(session, words);
-    if (!words.IsEmpty())
-        Fail("'{}' is one word too many for: {}", words.Text(), line->second.usage);
+    const auto refuseTheRest = [&] {
+        if (!words.IsEmpty())
+            Fail("'{}' is one word too many for: {}", words.Text(), line->second.usage);
+    };
+    // A line that relaunches has the rest of it checked before the launch ends, where a failure still stops the run.
+    try {
+        line->second.run(session, words);
+    } catch (const Session::Relaunching&) {
+        refuseTheRest();
+        throw;
+    }
+    refuseTheRest();
 }
 
 std::string Lines::Help() {

@@ -49,6 +49,7 @@ void Session::Frame(float seconds) {
     if (Engine::QuitRequested())
         throw Quit();
     application->Frame(seconds);
+    ++framesPlayed;
     if (drawEvery > 0 && ++framesUndrawn >= drawEvery) {
         framesUndrawn = 0;
         GetRenderer().DrawOffscreen();

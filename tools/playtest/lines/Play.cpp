@@ -33,6 +33,7 @@ void Aim(Session& session, Words& words) {
 void Fight(Session& session, Words& words) {
     const std::string probe = words.Text();
     const std::string value = words.Text();
+    Probes::CheckReadable(probe, value);
     const double deadline = Time::PreciseReal() + words.Seconds(600);
     while (Probes::Read(session, probe) != value) {
         if (Time::PreciseReal() > deadline)

@@ -55,12 +55,6 @@ std::string Obstacle(const std::optional<Pointer::Target>& target) {
                              : "is where " + target->goneFrom + " has just gone";
 }
 
-void Tap(Session& session, Words& words) {
-    const std::string name = words.Text();
-    if (const auto obstacle = TapWhenReady(session, name, words.Count(1)))
-        Fail("it {}", *obstacle);
-}
-
 void ListButtons(Session&, Words&) {
     for (const Pointer::Target& target : Pointer::Targets()) {
         if (target.CanBePressed())
@@ -79,13 +73,15 @@ void ListTexts(Session&, Words& words) {
     }
 }
 
+// What a player reads there: a hidden text is none, and reads nothing until it shows.
 std::string ReadText(Session&, const std::string& path) {
-    const Ref<Node> node = NodeAt(path);
-    for (const Search search : {Search::ActiveOnly, Search::All}) {
-        if (const Ref<Text> text = node->GetInChildren<Text>(search))
-            return ReplaceAll(text->GetText(), "\n", "/n");
-    }
-    throw Absent(fmt::format("there is no text at '{}'", path));
+    CheckCouldExist(path);
+    const Ref<Node> node = Scene::Find(path);
+    if (!node)
+        throw Absent(fmt::format("'{}' is not shown", path));
+    if (const Ref<Text> text = node->GetInChildren<Text>(Search::ActiveOnly))
+        return ReplaceAll(text->GetText(), "\n", "/n");
+    throw Absent(fmt::format("there is no text shown at '{}'", path));
 }
 
 // Whether `tap NAME` could ever mean something: a handler that some widget is bound to, a node that could exist, or
@@ -105,6 +101,24 @@ void CheckCouldBeTapped(const std::string& name) {
     }
 }
 
+// A name that nothing could ever answer to is refused as such, rather than read as a widget that is not shown yet.
+void Tap(Session& session, Words& words) {
+    const std::string name = words.Text();
+    const int times = words.Count(1);
+    if (!words.IsEmpty())
+        Fail("'{}' is one word too many for: tap NAME [TIMES]", words.Text());
+    if (const auto obstacle = TapWhenReady(session, name, times)) {
+        if (!FindTarget(name)) {
+            try {
+                CheckCouldBeTapped(name);
+            } catch (const Absent& absent) {
+                Fail("{}", absent.what());
+            }
+        }
+        Fail("it {}", *obstacle);
+    }
+}
+
 std::string IsPressable(Session&, const std::string& name) {
     const std::optional<Pointer::Target> target = FindTarget(name);
     if (!target)
@@ -115,12 +129,17 @@ std::string IsPressable(Session&, const std::string& name) {
 const Lines lines{
     {"buttons", "lists what can be pressed now: handler, node path, centre", ListButtons},
     {"tap HANDLER|PATH|PATH:HANDLER [TIMES]",
-     "scrolls to it and touches that spot; fails if it stays hidden, disabled or covered", Tap},
+     "scrolls to it and touches that spot, TIMES times; fails if it stays hidden, disabled or covered at any press, "
+     "and refuses a NAME that nothing could ever answer to",
+     Tap},
     {"texts [PATH]", "lists the texts that are shown", ListTexts},
 };
 
 const Probes probes{
-    {"text:PATH", "the text on or below that node; /n is a line break", ReadText},
+    {"text:PATH",
+     "the text shown on or below that node, compared as text; /n is a line break. Reads nothing while it is hidden, "
+     "and fails the line when no node could stand at the path",
+     ReadText},
     {"pressable:NAME",
      "whether what `tap NAME` means can be pressed now; reads nothing when nothing binds a press to the handler and "
      "no node could stand at the path",
@@ -129,23 +148,26 @@ const Probes probes{
 
 } // namespace
 
+// Each press looks again: what the first one opened may cover the spot of the next.
 std::optional<std::string> TapWhenReady(Session& session, const std::string& name, int times) {
-    std::optional<Pointer::Target> target;
-    const auto isReady = [&] {
-        const std::optional<Pointer::Target> before = std::exchange(target, FindTarget(name));
-        if (target && !target->inView) {
-            if (const Ref<ScrollView> list = target->control->node->GetInParents<ScrollView>())
-                list->Reveal(*target->control->node);
-        }
-        return target && target->CanBePressed() && before && glm::distance(before->point, target->point) < 1;
-    };
-    session.WaitUntil(isReady, kSettleSeconds);
-    if (!target || !target->CanBePressed())
-        return Obstacle(target);
-    for (int tap = 0; tap < times; ++tap) {
+    for (int tap = 1; tap <= times; ++tap) {
+        std::optional<Pointer::Target> target;
+        const auto isReady = [&] {
+            const std::optional<Pointer::Target> before = std::exchange(target, FindTarget(name));
+            if (target && !target->inView) {
+                if (const Ref<ScrollView> list = target->control->node->GetInParents<ScrollView>())
+                    list->Reveal(*target->control->node);
+            }
+            return target && target->CanBePressed() && before && glm::distance(before->point, target->point) < 1;
+        };
+        session.WaitUntil(isReady, kSettleSeconds);
+        const std::string atPress = tap > 1 ? fmt::format(" at press {} of {}", tap, times) : "";
+        if (!target || !target->CanBePressed())
+            return Obstacle(target) + atPress;
         session.Touch({target->point});
         if (const std::string lostTo = Pointer::LastPress().keptFor; !lostTo.empty())
-            return fmt::format("lost its press to {}, which went from there as the finger came down", lostTo);
+            return fmt::format("lost its press to {}, which went from there as the finger came down{}", lostTo,
+                               atPress);
     }
     return std::nullopt;
 }
