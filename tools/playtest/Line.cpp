@@ -85,6 +85,17 @@ Lines::Lines(std::initializer_list<Line> lines) {
         Known().emplace(Split(line.usage, " ").front(), line);
 }
 
+namespace {
+
+// The most words that a line's usage shows after its name; none for one that takes any number.
+std::optional<size_t> MostWords(std::string_view usage) {
+    if (usage.find("...") != std::string_view::npos)
+        return std::nullopt;
+    return Split(usage, " ").size() - 1;
+}
+
+} // namespace
+
 void Lines::Run(Session& session, std::string_view text) {
     Words words(text);
     if (words.IsEmpty())
@@ -93,6 +104,8 @@ void Lines::Run(Session& session, std::string_view text) {
     const auto line = Known().find(name);
     if (line == Known().end())
         Fail("unknown line '{}'; see --help", name);
+    if (const std::optional<size_t> most = MostWords(line->second.usage); most && words.Left() > *most)
+        Fail("'{}' is one word too many for: {}", words.Ahead(*most), line->second.usage);
     const auto refuseTheRest = [&] {
         if (!words.IsEmpty())
             Fail("'{}' is one word too many for: {}", words.Text(), line->second.usage);
@@ -110,7 +123,7 @@ void Lines::Run(Session& session, std::string_view text) {
 std::string Lines::Help() {
     std::string help = "Lines (N, TIMES and KNIGHTS are counts from 1; every number has its range):\n";
     for (const auto& [name, line] : Known())
-        help += fmt::format("  {:<34} {}\n", line.usage, line.meaning);
+        help += fmt::format("  {:<33}  {}\n", line.usage, line.meaning);
     return help;
 }
 

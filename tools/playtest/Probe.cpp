@@ -217,8 +217,15 @@ void Probes::CheckName(const std::string& name) {
     const size_t colon = name.find(':');
     const auto probe = Known().find(name.substr(0, colon));
     if (probe == Known().end()) {
-        if (name.find('.', name.rfind(':') + 1) == std::string::npos)
+        const size_t point = name.find('.', name.rfind(':') + 1);
+        if (point == std::string::npos)
             Fail("unknown probe '{}'; see --help", name);
+        const size_t start = name.rfind(':', point) == std::string::npos ? 0 : name.rfind(':', point) + 1;
+        const ClassInfo* type = ClassInfo::Find(name.substr(start, point - start));
+        if (!type)
+            Fail("unknown class '{}'", name.substr(start, point - start));
+        if (!type->PrintedBy(name.substr(point + 1)))
+            Fail("the table of {} has no FIELD or PROBE '{}'", type->name, name.substr(point + 1));
         return;
     }
     const bool takesArgument = probe->second.usage.find(':') != std::string_view::npos;
@@ -266,7 +273,7 @@ void Probes::CheckReadable(const std::string& name, const std::string& value) {
 }
 
 std::string Probes::Help() {
-    constexpr std::string_view kRow = "  {:<34} {}\n";
+    constexpr std::string_view kRow = "  {:<33}  {}\n";
     std::string help = "Probes (each check refuses a value that its probe never reads):\n";
     help += fmt::format(kRow, "Class.member",
                         "a FIELD or PROBE of the class's only instance, or its only active one; one of an enumeration "
@@ -289,6 +296,7 @@ Ref<Node> NodeAt(const std::string& path) {
         if (const Ref<Node> node = Scene::Find(path, search))
             return node;
     }
+    CheckCouldExist(path);
     throw Absent(fmt::format("there is no node '{}'", path));
 }
 
@@ -299,6 +307,7 @@ Component& ComponentNamed(const std::string& name) {
         Fail("unknown class '{}'", name.substr(colon + 1));
     if (colon == std::string::npos)
         return OnlyInstance(*type);
+    CheckCouldExist(name.substr(0, colon));
     if (Component* component = NodeAt(name.substr(0, colon))->GetInChildren(*type, Search::All))
         return *component;
     throw Absent(fmt::format("there is no {}", name));

@@ -132,6 +132,8 @@ Renderer& Session::GetRenderer() {
 }
 
 void Session::SaveShot(const std::filesystem::path& file) {
+    if (file.extension() != ".png")
+        Fail("a picture is saved as a PNG file, FILE.png, not '{}'", file.string());
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     GetRenderer().Capture().SavePng(file);
 }

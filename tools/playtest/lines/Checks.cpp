@@ -72,15 +72,11 @@ private:
                 Fail("{} {}, none of which has '{}'", probe, readings.Said(), expected);
             return;
         }
-        if (Orders(relation)) {
-            if (readings.printed != Printed::Number && readings.printed != Printed::Text)
-                Fail("{} reads {}, which has no order: use == or !=", probe, readings.Said());
-            if (readings.fits)
-                Fail("{} reads {}, which has no order: use == or !=", probe, readings.Said());
-            if (!ParseDouble(expected))
-                Fail("'{}' is no number, and only numbers have an order", expected);
-        }
+        if (Orders(relation) && (readings.printed == Printed::Truth || readings.printed == Printed::Name || readings.fits))
+            Fail("{} reads {}, which has no order: use == or !=", probe, readings.Said());
         Probes::CheckReadable(probe, expected);
+        if (Orders(relation) && !ParseDouble(expected))
+            Fail("'{}' is no number, and only numbers have an order", expected);
     }
 
     // A probe of numbers compares by value; any other as text, as a player reads it: "01" is not "1".

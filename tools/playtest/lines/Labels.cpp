@@ -64,9 +64,13 @@ Misfits ShownMisfits() {
 }
 
 void TakePicture(Session& session, Words& words) {
-    session.Run(fmt::format("until shown:{} == true", words.Text()));
+    const std::string path = words.Text();
+    const std::filesystem::path file = words.Text();
+    if (file.extension() != ".png")
+        Fail("a picture is saved as a PNG file, FILE.png, not '{}'", file.string());
+    session.Run(fmt::format("until shown:{} == true", path));
     session.Wait(kSettlingSeconds);
-    session.SaveShot(words.Text());
+    session.SaveShot(file);
     FailOn(ShownMisfits());
 }
 

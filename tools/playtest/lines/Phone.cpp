@@ -27,6 +27,8 @@ Vec2 ReadPoint(Words& words) {
 }
 
 void Touch(Session& session, Words& words) {
+    if (words.Left() % 2 == 1)
+        Fail("'{}' is one word too many for: touch X Y [X Y ...]", words.Ahead(words.Left() - 1));
     std::vector<Vec2> points{ReadPoint(words)};
     while (!words.IsEmpty())
         points.push_back(ReadPoint(words));

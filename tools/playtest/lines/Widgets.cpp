@@ -105,8 +105,6 @@ void CheckCouldBeTapped(const std::string& name) {
 void Tap(Session& session, Words& words) {
     const std::string name = words.Text();
     const int times = words.Count(1);
-    if (!words.IsEmpty())
-        Fail("'{}' is one word too many for: tap NAME [TIMES]", words.Text());
     if (const auto obstacle = TapWhenReady(session, name, times)) {
         if (!FindTarget(name)) {
             try {
@@ -129,8 +127,9 @@ std::string IsPressable(Session&, const std::string& name) {
 const Lines lines{
     {"buttons", "lists what can be pressed now: handler, node path, centre", ListButtons},
     {"tap HANDLER|PATH|PATH:HANDLER [TIMES]",
-     "scrolls to it and touches that spot, TIMES times; fails if it stays hidden, disabled or covered at any press, "
-     "and refuses a NAME that nothing could ever answer to",
+     "scrolls to it and touches that spot; fails if it stays hidden, disabled or covered, and refuses a NAME that "
+     "nothing could ever answer to. TIMES are a person's quick taps on the spot: each lands only on what NAME means, "
+     "and they stop where it has moved, is disabled or covered, as a person's finger does",
      Tap},
     {"texts [PATH]", "lists the texts that are shown", ListTexts},
 };
@@ -148,26 +147,32 @@ const Probes probes{
 
 } // namespace
 
-// Each press looks again: what the first one opened may cover the spot of the next.
+// Quick taps are a person's: the finger comes down on the same spot again as fast as it can, and only while what it
+// means is there, pressable. Where that has moved, greyed out or gone under a spinner, a person's finger stops, and so
+// do these: a press never lands on what covers it.
 std::optional<std::string> TapWhenReady(Session& session, const std::string& name, int times) {
+    std::optional<Pointer::Target> target;
+    const auto isReady = [&] {
+        const std::optional<Pointer::Target> before = std::exchange(target, FindTarget(name));
+        if (target && !target->inView) {
+            if (const Ref<ScrollView> list = target->control->node->GetInParents<ScrollView>())
+                list->Reveal(*target->control->node);
+        }
+        return target && target->CanBePressed() && before && glm::distance(before->point, target->point) < 1;
+    };
+    session.WaitUntil(isReady, kSettleSeconds);
+    if (!target || !target->CanBePressed())
+        return Obstacle(target);
+    const Vec2 spot = target->point;
     for (int tap = 1; tap <= times; ++tap) {
-        std::optional<Pointer::Target> target;
-        const auto isReady = [&] {
-            const std::optional<Pointer::Target> before = std::exchange(target, FindTarget(name));
-            if (target && !target->inView) {
-                if (const Ref<ScrollView> list = target->control->node->GetInParents<ScrollView>())
-                    list->Reveal(*target->control->node);
-            }
-            return target && target->CanBePressed() && before && glm::distance(before->point, target->point) < 1;
-        };
-        session.WaitUntil(isReady, kSettleSeconds);
-        const std::string atPress = tap > 1 ? fmt::format(" at press {} of {}", tap, times) : "";
-        if (!target || !target->CanBePressed())
-            return Obstacle(target) + atPress;
-        session.Touch({target->point});
+        if (tap > 1) {
+            target = FindTarget(name);
+            if (!target || !target->CanBePressed() || glm::distance(target->point, spot) >= 1)
+                break;
+        }
+        session.Touch({spot});
         if (const std::string lostTo = Pointer::LastPress().keptFor; !lostTo.empty())
-            return fmt::format("lost its press to {}, which went from there as the finger came down{}", lostTo,
-                               atPress);
+            return fmt::format("lost its press to {}, which went from there as the finger came down", lostTo);
     }
     return std::nullopt;
 }
