@@ -248,6 +248,25 @@ grep -v '^FAILED' "$cases.all" | grep -v '^$' | fails_side_by_side
 grep '^FAILED' "$cases.all" && status=1
 rm "$cases" "$cases.all"
 
+# What the help says of checks on text: it compares as text, a hidden one reads nothing, only numbers have an order,
+# and a text that reads as a number is ordered as one.
+fails_side_by_side <<'EOF'
+lobby;expect text:Lobby/waves/current == 01|text:Lobby/waves/current is '1'
+lobby;expect text:Lobby/knights/have == 0|'Lobby/knights/have' is not shown
+lobby;expect text:Lobby/play <= PLAY|'PLAY' is no number, and only numbers have an order
+lobby;expect text:Lobby/play >= 1|text:Lobby/play is 'PLAY', which is no number
+EOF
+if ! output=$(play 'lobby;expect text:Lobby/waves/current >= 1;expect text:Lobby/waves/current == 1'); then
+    echo "FAILED: a text that reads as a number should be ordered as one, got: $output"
+    status=1
+fi
+# A script written on Windows reads as the same script, a line of live settings included.
+if ! output=$(printf '\xEF\xBB\xBFlive events: [{kind: GOLD_DOUBLE, start: "2026-03-01 18:00:00", hours: 6}]\r\nlobby\r\nexpect scene == S2_Play\r\n' |
+    "$playtest" 2>&1); then
+    echo "FAILED: Windows line ends and a byte-order mark should be read, got: $output"
+    status=1
+fi
+
 # The place of a tail, or what a guide meets, is in the message of a check that fails and not in the value, which
 # stays one that a check can name: the tail that lies elsewhere is not on the grade button.
 if ! output=$(play "$guide;expect tail_on:lobby_start/tip,Lobby/start/actions/grade == false
@@ -357,6 +376,10 @@ acts 'lobby;tap ON_CLICK_SETTING;tap ON_CLICK_SETTING_CLOSE;touch 360 104;until 
 battle='account level=5;lobby;tap ON_CLICK_CONTINUE;battle;tap ON_CLICK_PAUSE;tap Pause:ON_CLICK_CONTINUE'
 acts "$battle;touch 468 448 400 700;until QvGameMaster.playerShotCount == 1 1" 'a drag as the pause closes'
 acts "$battle;hold 468 448;hold 400 700;release;until QvGameMaster.playerShotCount == 1 1" 'a held drag as the pause closes'
+# Quick taps land only on what they name: the settings that the first opens cover the spot, and the second press
+# must not turn the shadows off below it.
+acts 'lobby;tap ON_CLICK_SETTING 2;wait 1;expect shown:Settings == true;expect preference:ENABLE_RT_SHADOW == none' \
+    'a second quick tap over the settings that the first opened'
 # A pause takes a touch from the field, as on a phone, and a drag that goes on as if it still aimed says so.
 fails 'account level=5;lobby;tap ON_CLICK_CONTINUE;battle;hold 468 448;background 1;hold 400 700;release' \
     "stdin:7: hold 400 700: the field's touch that came down at 468 448 was taken by a pause"

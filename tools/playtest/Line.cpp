@@ -121,7 +121,8 @@ void Lines::Run(Session& session, std::string_view text) {
 }
 
 std::string Lines::Help() {
-    std::string help = "Lines (N, TIMES and KNIGHTS are counts from 1; every number has its range):\n";
+    std::string help = "Lines (N, TIMES and KNIGHTS are counts from 1; every number has its range; a word more than a "
+                       "line shows fails it; a script may have Windows line ends and a byte-order mark):\n";
     for (const auto& [name, line] : Known())
         help += fmt::format("  {:<33}  {}\n", line.usage, line.meaning);
     return help;

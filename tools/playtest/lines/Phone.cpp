@@ -85,12 +85,11 @@ void SetClock(Session&, Words& words) {
 bool IsLocale(const std::string& name) {
     const std::string_view code = std::string_view(name).substr(0, name.find('.'));
     const size_t underscore = code.find('_');
-    const auto all = [](std::string_view letters, int (*test)(int)) {
-        return !letters.empty() && std::ranges::all_of(letters, [&](char c) { return test(uint8_t(c)) != 0; });
-    };
-    return underscore != std::string_view::npos && (underscore == 2 || underscore == 3) &&
-           all(code.substr(0, underscore), islower) && code.size() == underscore + 3 &&
-           all(code.substr(underscore + 1), isupper);
+    if (underscore != 2 && underscore != 3)
+        return false;
+    const std::string_view language = code.substr(0, underscore), country = code.substr(underscore + 1);
+    return country.size() == 2 && std::ranges::all_of(language, [](char c) { return c >= 'a' && c <= 'z'; }) &&
+           std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 void SetLocale(Session&, Words& words) {
