@@ -285,8 +285,9 @@ std::string Probes::Help() {
         const Readings& readings = probe.readings;
         const bool goesWithoutSaying = readings.printed != Printed::Text;
         const std::string said = goesWithoutSaying ? "" : readings.Said();
-        help += fmt::format(kRow, probe.usage,
-                            said.empty() ? std::string(probe.meaning) : fmt::format("{}; reads {}", probe.meaning, said));
+        help +=
+            fmt::format(kRow, probe.usage,
+                        said.empty() ? std::string(probe.meaning) : fmt::format("{}; reads {}", probe.meaning, said));
     }
     return help;
 }

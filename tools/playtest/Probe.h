@@ -15,7 +15,8 @@ public:
 // What a probe can read, so that a check against a value that it never reads is refused: such a check would hold, or
 // fail, whatever the game does.
 struct Readings {
-    Readings(Printed printed = Printed::Text) : printed(printed) {} // NOLINT(google-explicit-constructor): a table's word
+    Readings(Printed printed = Printed::Text)
+        : printed(printed) {} // NOLINT(google-explicit-constructor): a table's word
 
     // One of a set that is known before the game plays, such as the scenes.
     static Readings OneOf(std::vector<std::string> (*names)());

@@ -12,7 +12,7 @@ constexpr float kDefaultPatienceSeconds = 60;
 enum class Relation { Equal, Unequal, Less, AtMost, Greater, AtLeast, Has };
 
 constexpr std::pair<std::string_view, Relation> kRelations[] = {
-    {"==", Relation::Equal},   {"!=", Relation::Unequal}, {"<", Relation::Less}, {"<=", Relation::AtMost},
+    {"==", Relation::Equal},  {"!=", Relation::Unequal}, {"<", Relation::Less}, {"<=", Relation::AtMost},
     {">", Relation::Greater}, {">=", Relation::AtLeast}, {"has", Relation::Has}};
 
 Relation ReadRelation(const std::string& word) {
@@ -67,12 +67,14 @@ private:
                 Fail("every text has ''; name what {} should have", probe);
             if (readings.printed == Printed::Truth || readings.printed == Printed::Number)
                 Fail("{} reads {}, which has no part to look for: use == or !=", probe, readings.Said());
-            if (readings.printed == Printed::Name &&
-                std::ranges::none_of(readings.names, [&](const std::string& name) { return name.find(expected) != std::string::npos; }))
+            if (readings.printed == Printed::Name && std::ranges::none_of(readings.names, [&](const std::string& name) {
+                    return name.find(expected) != std::string::npos;
+                }))
                 Fail("{} {}, none of which has '{}'", probe, readings.Said(), expected);
             return;
         }
-        if (Orders(relation) && (readings.printed == Printed::Truth || readings.printed == Printed::Name || readings.fits))
+        if (Orders(relation) &&
+            (readings.printed == Printed::Truth || readings.printed == Printed::Name || readings.fits))
             Fail("{} reads {}, which has no order: use == or !=", probe, readings.Said());
         Probes::CheckReadable(probe, expected);
         if (Orders(relation) && !ParseDouble(expected))

@@ -146,7 +146,8 @@ std::string AreaOf(Session&, const std::string& path) {
 // "12 40 300 96"
 bool IsArea(const std::string& value) {
     const std::vector<std::string> sides = Split(value, " ");
-    return sides.size() == 4 && std::ranges::all_of(sides, [](const std::string& side) { return ParseInt(side).has_value(); });
+    return sides.size() == 4 &&
+           std::ranges::all_of(sides, [](const std::string& side) { return ParseInt(side).has_value(); });
 }
 
 const Probes probes{

@@ -176,7 +176,8 @@ const Lines lines{
 
 const Probes probes{
     {"misfits", "the shown texts that leave their box, lack a glyph or cover another text or a meter, or none",
-     ListShownMisfits, Readings::NoneOr("a line for each, as \"English PATH: TEXT leaves its box of WxH\"", IsMisfitList)},
+     ListShownMisfits,
+     Readings::NoneOr("a line for each, as \"English PATH: TEXT leaves its box of WxH\"", IsMisfitList)},
 };
 
 } // namespace

@@ -650,10 +650,17 @@ private:
 
 // The counts of a run as its summary words them, "_" standing for a space: SCREEN is a screen that a kill can come on,
 // REQUEST one that the server counts, PRESSES any that could lead away.
-constexpr std::string_view kCountForms[] = {
-    "quits",          "kills_on_SCREEN",    "left_its_account_after_PRESSES", "came_back_to_its_account",
-    "waves_cleared",  "bosses_beaten",      "challenges_begun",               "boss_waves_begun",
-    "waves_begun",    "sent_REQUEST",       "applied_REQUEST"};
+constexpr std::string_view kCountForms[] = {"quits",
+                                            "kills_on_SCREEN",
+                                            "left_its_account_after_PRESSES",
+                                            "came_back_to_its_account",
+                                            "waves_cleared",
+                                            "bosses_beaten",
+                                            "challenges_begun",
+                                            "boss_waves_begun",
+                                            "waves_begun",
+                                            "sent_REQUEST",
+                                            "applied_REQUEST"};
 
 bool IsScreen(std::string_view screen) {
     if (const std::string_view popup = "_under_a_popup"; screen.ends_with(popup))

@@ -114,7 +114,8 @@ const Probes probes{
     {"count:Class", "how many of them are on active nodes", Count, Printed::Number},
     {"played:CLIP", "how often that sound (effects/hit) was started in this launch", Played, Printed::Number},
     {"preference:KEY", "its text or integer, or none; a KEY that the game never writes fails the line", Preference},
-    {"checksum", "of the whole scene: equal for equal runs", Checksum, Readings::Form("x and 16 hex digits", IsChecksum)},
+    {"checksum", "of the whole scene: equal for equal runs", Checksum,
+     Readings::Form("x and 16 hex digits", IsChecksum)},
 };
 
 } // namespace
