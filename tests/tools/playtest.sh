@@ -255,8 +255,9 @@ lobby;expect text:Lobby/waves/current == 01|text:Lobby/waves/current is '1'
 lobby;expect text:Lobby/knights/have == 0|'Lobby/knights/have' is not shown
 lobby;expect text:Lobby/play <= PLAY|'PLAY' is no number, and only numbers have an order
 lobby;expect text:Lobby/play >= 1|text:Lobby/play is 'PLAY', which is no number
+expect scene has Pl4y|scene reads one of S0_Boot S1_LOAD S2_Play, none of which has 'Pl4y'
 EOF
-if ! output=$(play 'lobby;expect text:Lobby/waves/current >= 1;expect text:Lobby/waves/current == 1'); then
+if ! output=$(play 'lobby;expect text:Lobby/waves/current >= 1;expect text:Lobby/waves/current == 1;expect scene has Play'); then
     echo "FAILED: a text that reads as a number should be ordered as one, got: $output"
     status=1
 fi

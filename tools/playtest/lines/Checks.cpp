@@ -70,7 +70,7 @@ private:
             if (readings.printed == Printed::Name && std::ranges::none_of(readings.names, [&](const std::string& name) {
                     return name.find(expected) != std::string::npos;
                 }))
-                Fail("{} {}, none of which has '{}'", probe, readings.Said(), expected);
+                Fail("{} reads {}, none of which has '{}'", probe, readings.Said(), expected);
             return;
         }
         if (Orders(relation) &&
