@@ -381,6 +381,8 @@ acts "$battle;hold 468 448;hold 400 700;release;until QvGameMaster.playerShotCou
 # must not turn the shadows off below it.
 acts 'lobby;tap ON_CLICK_SETTING 2;wait 1;expect shown:Settings == true;expect preference:ENABLE_RT_SHADOW == none' \
     'a second quick tap over the settings that the first opened'
+# `fight` ends where `expect ... ==` would hold: a count by its value.
+acts 'account level=5;lobby;tap ON_CLICK_CONTINUE;battle;fight QvGameMaster.playerShotCount 01 60' 'a fight for a count written 01'
 # A pause takes a touch from the field, as on a phone, and a drag that goes on as if it still aimed says so.
 fails 'account level=5;lobby;tap ON_CLICK_CONTINUE;battle;hold 468 448;background 1;hold 400 700;release' \
     "stdin:7: hold 400 700: the field's touch that came down at 468 448 was taken by a pause"
