@@ -262,6 +262,18 @@ void Service::ForgoAttendance(int64_t account) {
                account, today);
 }
 
+std::vector<std::string> Service::Endpoints() {
+    std::vector<std::string> endpoints;
+    for (const Endpoint& endpoint : kEndpoints)
+        endpoints.push_back(std::string(endpoint.method) + " " + std::string(endpoint.path));
+    return endpoints;
+}
+
+bool Service::HoldsAccount(int64_t account) {
+    const std::scoped_lock lock(mutex);
+    return store->Query("SELECT 1 FROM account WHERE idx = ?", account).executeStep();
+}
+
 Player Service::GetPlayer(int64_t account) {
     const std::scoped_lock lock(mutex);
     return store->LoadPlayer(account);

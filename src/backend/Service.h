@@ -52,13 +52,16 @@ public:
 
     // The path without the game server's base path in front of it.
     static std::string_view EndpointPath(std::string_view path);
+    // What it serves, as "POST /item", for tools that name an endpoint.
+    static std::vector<std::string> Endpoints();
 
     // For tests and tools; none of these can be reached over HTTP.
     void EditConfig(const std::function<void(Config&)>& edit);
     void EditPlayer(int64_t account, const std::function<void(Player&)>& edit);
     void SetHolding(int64_t account, const Row& holding);
     void ForgoAttendance(int64_t account); // today counts as rewarded, and pays nothing
-    Player GetPlayer(int64_t account);
+    bool HoldsAccount(int64_t account);
+    Player GetPlayer(int64_t account); // all zeros for an account that it does not hold
     std::vector<Row> GetHoldings(int64_t account);
     std::vector<PaidOrder> GetPaidOrders(); // of every account, the first paid first
     std::optional<int64_t> GetLoginOwner(const std::string& platform, const std::string& token); // none if unlinked

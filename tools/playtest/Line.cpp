@@ -1,7 +1,9 @@
 #include "playtest/Line.h"
 
 #include "engine/text/Format.h"
+#include "playtest/Session.h"
 
+#include <cmath>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -62,7 +64,7 @@ int Words::Integer(int lowest, int top) {
 float Words::Number(float lowest, float top) {
     const std::string word = Text();
     const std::optional<float> number = ParseFloat(word);
-    if (!number)
+    if (!number || !std::isfinite(*number))
         Fail("expected a number, not '{}'", word);
     if (*number < lowest || *number > top)
         Fail("expected a number {}, not '{}'",
@@ -73,7 +75,7 @@ float Words::Number(float lowest, float top) {
 float Words::Seconds() {
     const std::string word = Text();
     const std::optional<float> seconds = ParseFloat(word);
-    if (!seconds || *seconds < 0)
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
         Fail("expected a number of seconds from 0, not '{}'", word);
     return *seconds;
 }
@@ -83,6 +85,17 @@ Lines::Lines(std::initializer_list<Line> lines) {
         Known().emplace(Split(line.usage, " ").front(), line);
 }
 
+namespace {
+
+// The most words that a line's usage shows after its name; none for one that takes any number.
+std::optional<size_t> MostWords(std::string_view usage) {
+    if (usage.find("...") != std::string_view::npos)
+        return std::nullopt;
+    return Split(usage, " ").size() - 1;
+}
+
+} // namespace
+
 void Lines::Run(Session& session, std::string_view text) {
     Words words(text);
     if (words.IsEmpty())
@@ -91,15 +104,27 @@ void Lines::Run(Session& session, std::string_view text) {
     const auto line = Known().find(name);
     if (line == Known().end())
         Fail("unknown line '{}'; see --help", name);
-    line->second.run(session, words);
-    if (!words.IsEmpty())
-        Fail("'{}' is one word too many for: {}", words.Text(), line->second.usage);
+    if (const std::optional<size_t> most = MostWords(line->second.usage); most && words.Left() > *most)
+        Fail("'{}' is one word too many for: {}", words.Ahead(*most), line->second.usage);
+    const auto refuseTheRest = [&] {
+        if (!words.IsEmpty())
+            Fail("'{}' is one word too many for: {}", words.Text(), line->second.usage);
+    };
+    // A line that relaunches has the rest of it checked before the launch ends, where a failure still stops the run.
+    try {
+        line->second.run(session, words);
+    } catch (const Session::Relaunching&) {
+        refuseTheRest();
+        throw;
+    }
+    refuseTheRest();
 }
 
 std::string Lines::Help() {
-    std::string help = "Lines (N, TIMES and KNIGHTS are counts from 1; every number has its range):\n";
+    std::string help = "Lines (N, TIMES and KNIGHTS are counts from 1; every number has its range; a word more than a "
+                       "line shows fails it; a script may have Windows line ends and a byte-order mark):\n";
     for (const auto& [name, line] : Known())
-        help += fmt::format("  {:<34} {}\n", line.usage, line.meaning);
+        help += fmt::format("  {:<33}  {}\n", line.usage, line.meaning);
     return help;
 }
 

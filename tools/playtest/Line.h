@@ -26,6 +26,8 @@ public:
     explicit Words(std::string_view line);
 
     bool IsEmpty() const { return next == words.size(); }
+    size_t Left() const { return words.size() - next; }
+    const std::string& Ahead(size_t count) const { return words.at(next + count); } // without taking it
     // Takes the next word when it is this one.
     bool TakeIf(std::string_view word) {
         if (IsEmpty() || words[next] != word)
@@ -53,7 +55,9 @@ private:
 
 // One kind of script line. Each file of lines/ declares its own in a `Lines` table.
 struct Line {
-    std::string_view usage; // the line's name, then its words: "wait SECONDS"
+    // The line's name, then its words: "wait SECONDS". "[WORD]" may be left out, and "..." stands for any number more;
+    // a line of more words than its usage shows is refused before it runs.
+    std::string_view usage;
     std::string_view meaning;
     void (*run)(Session&, Words&);
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Control.h"
 #include "playtest/Line.h"
 
+#include <cmath>
 #include <set>
 #include <span>
 
@@ -152,6 +153,53 @@ bool IsBoundHandler(std::string_view handler) {
     return std::ranges::any_of(InFiles().handlers, isNamed) || std::ranges::any_of(HandlersBoundInCode(), isNamed);
 }
 
+Readings Readings::OneOf(std::vector<std::string> (*names)()) {
+    Readings readings(Printed::Name);
+    readings.listNames = names;
+    return readings;
+}
+
+Readings Readings::Form(std::string_view form, bool (*fits)(const std::string& value)) {
+    Readings readings(Printed::Text);
+    readings.form = form;
+    readings.fits = fits;
+    return readings;
+}
+
+Readings Readings::NoneOr(std::string_view form, bool (*fits)(const std::string& value)) {
+    Readings readings = Form(form, fits);
+    readings.orNone = true;
+    return readings;
+}
+
+std::string Readings::Said() const {
+    switch (printed) {
+    case Printed::Truth: return "true or false";
+    case Printed::Number: return "a number";
+    case Printed::Name: return fmt::format("one of {}", fmt::join(names, " "));
+    case Printed::Text: break;
+    }
+    if (fits)
+        return orNone ? fmt::format("none, or {}", form) : std::string(form);
+    return "";
+}
+
+std::string Readings::Refusal(const std::string& value) const {
+    const auto never = [&] { return fmt::format("reads {}, never '{}'", Said(), value); };
+    switch (printed) {
+    case Printed::Truth: return value == "true" || value == "false" ? "" : never();
+    case Printed::Number: {
+        const std::optional<double> number = ParseDouble(value);
+        return number && std::isfinite(*number) ? "" : never();
+    }
+    case Printed::Name: return std::ranges::find(names, value) != names.end() ? "" : never();
+    case Printed::Text: break;
+    }
+    if (fits && !(orNone && value == "none") && !fits(value))
+        return never();
+    return "";
+}
+
 Probes::Probes(std::initializer_list<Probe> probes) {
     for (const Probe& probe : probes)
         Known().emplace(Split(probe.usage, ":").front(), probe);
@@ -165,7 +213,30 @@ const std::string& Probes::LastRemark() {
     return LastRemarkMade();
 }
 
+void Probes::CheckName(const std::string& name) {
+    const size_t colon = name.find(':');
+    const auto probe = Known().find(name.substr(0, colon));
+    if (probe == Known().end()) {
+        const size_t point = name.find('.', name.rfind(':') + 1);
+        if (point == std::string::npos)
+            Fail("unknown probe '{}'; see --help", name);
+        const size_t start = name.rfind(':', point) == std::string::npos ? 0 : name.rfind(':', point) + 1;
+        const ClassInfo* type = ClassInfo::Find(name.substr(start, point - start));
+        if (!type)
+            Fail("unknown class '{}'", name.substr(start, point - start));
+        if (!type->PrintedBy(name.substr(point + 1)))
+            Fail("the table of {} has no FIELD or PROBE '{}'", type->name, name.substr(point + 1));
+        return;
+    }
+    const bool takesArgument = probe->second.usage.find(':') != std::string_view::npos;
+    if (!takesArgument && colon != std::string::npos)
+        Fail("{} takes nothing after it, not '{}'", probe->first, name.substr(colon));
+    if (takesArgument && (colon == std::string::npos || colon + 1 == name.size()))
+        Fail("{} names nothing; see --help", probe->second.usage);
+}
+
 std::string Probes::Read(Session& session, const std::string& name) {
+    CheckName(name);
     LastRemarkMade().clear();
     const size_t colon = name.find(':');
     const auto probe = Known().find(name.substr(0, colon));
@@ -174,25 +245,50 @@ std::string Probes::Read(Session& session, const std::string& name) {
     return probe->second.read(session, colon == std::string::npos ? "" : name.substr(colon + 1));
 }
 
-Printed Probes::PrintedBy(const std::string& name) {
-    if (const auto probe = Known().find(name.substr(0, name.find(':'))); probe != Known().end())
-        return probe->second.printed;
+Readings Probes::ReadingsOf(const std::string& name) {
+    if (const auto probe = Known().find(name.substr(0, name.find(':'))); probe != Known().end()) {
+        Readings readings = probe->second.readings;
+        if (readings.listNames)
+            readings.names = readings.listNames();
+        return readings;
+    }
     const size_t point = name.find('.', name.rfind(':') + 1);
     if (point == std::string::npos)
         return Printed::Text;
     const size_t colon = name.rfind(':', point);
     const size_t start = colon == std::string::npos ? 0 : colon + 1;
     const ClassInfo* type = ClassInfo::Find(name.substr(start, point - start));
-    return type ? type->PrintedBy(name.substr(point + 1)).value_or(Printed::Text) : Printed::Text;
+    if (!type)
+        return Printed::Text;
+    const std::string member = name.substr(point + 1);
+    Readings readings = type->PrintedBy(member).value_or(Printed::Text);
+    readings.names = type->NamesPrintedBy(member);
+    return readings;
+}
+
+void Probes::CheckReadable(const std::string& name, const std::string& value) {
+    CheckName(name);
+    if (const std::string refusal = ReadingsOf(name).Refusal(value); !refusal.empty())
+        Fail("{} {}", name, refusal);
 }
 
 std::string Probes::Help() {
-    constexpr std::string_view kRow = "  {:<34} {}\n";
-    std::string help = "Probes:\n";
-    help += fmt::format(kRow, "Class.member", "a FIELD or PROBE of the class's only instance, or its only active one");
+    constexpr std::string_view kRow = "  {:<33}  {}\n";
+    std::string help = "Probes (each check refuses a value that its probe never reads):\n";
+    help += fmt::format(kRow, "Class.member",
+                        "a FIELD or PROBE of the class's only instance, or its only active one; one of an enumeration "
+                        "reads its names");
     help += fmt::format(kRow, "PATH:Class.member", "the same, of the instance on or below that node");
-    for (const auto& [name, probe] : Known())
-        help += fmt::format(kRow, probe.usage, probe.meaning);
+    for (const auto& [name, probe] : Known()) {
+        // Truth and numbers go without saying, and a set that the game knows only once it has read its files is said
+        // where a value is refused.
+        const Readings& readings = probe.readings;
+        const bool goesWithoutSaying = readings.printed != Printed::Text;
+        const std::string said = goesWithoutSaying ? "" : readings.Said();
+        help +=
+            fmt::format(kRow, probe.usage,
+                        said.empty() ? std::string(probe.meaning) : fmt::format("{}; reads {}", probe.meaning, said));
+    }
     return help;
 }
 
@@ -201,6 +297,7 @@ Ref<Node> NodeAt(const std::string& path) {
         if (const Ref<Node> node = Scene::Find(path, search))
             return node;
     }
+    CheckCouldExist(path);
     throw Absent(fmt::format("there is no node '{}'", path));
 }
 
@@ -211,6 +308,7 @@ Component& ComponentNamed(const std::string& name) {
         Fail("unknown class '{}'", name.substr(colon + 1));
     if (colon == std::string::npos)
         return OnlyInstance(*type);
+    CheckCouldExist(name.substr(0, colon));
     if (Component* component = NodeAt(name.substr(0, colon))->GetInChildren(*type, Search::All))
         return *component;
     throw Absent(fmt::format("there is no {}", name));

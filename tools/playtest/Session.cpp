@@ -49,6 +49,7 @@ void Session::Frame(float seconds) {
     if (Engine::QuitRequested())
         throw Quit();
     application->Frame(seconds);
+    ++framesPlayed;
     if (drawEvery > 0 && ++framesUndrawn >= drawEvery) {
         framesUndrawn = 0;
         GetRenderer().DrawOffscreen();
@@ -131,6 +132,8 @@ Renderer& Session::GetRenderer() {
 }
 
 void Session::SaveShot(const std::filesystem::path& file) {
+    if (file.extension() != ".png")
+        Fail("a picture is saved as a PNG file, FILE.png, not '{}'", file.string());
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     GetRenderer().Capture().SavePng(file);
 }

@@ -47,6 +47,7 @@ public:
     void Run(const std::string& line);
 
     void Frame(float seconds = kFrame);
+    int FramesPlayed() const { return framesPlayed; } // in this launch
 
     // From now on draws the picture off screen after every `frames`-th frame, as a player would see it; 0 draws only
     // when asked.
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<Renderer> renderer;
     int drawEvery = 0;
     int framesUndrawn = 0;
+    int framesPlayed = 0;
 };
 
 } // namespace kv::playtest

@@ -11,11 +11,20 @@ using namespace kv::playtest;
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A script written on Windows is the same script: its lines end in a carriage return too, and it may begin with a
+// byte-order mark.
 Script ReadScript(const std::string& file) {
     std::ifstream stream(file);
     Script script{.name = file.empty() ? "stdin" : file};
-    for (std::string line; std::getline(file.empty() ? std::cin : stream, line);)
+    for (std::string line; std::getline(file.empty() ? std::cin : stream, line);) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        if (script.lines.empty() && line.starts_with(kByteOrderMark))
+            line.erase(0, kByteOrderMark.size());
         script.lines.push_back(line);
+    }
     return script;
 }
 

@@ -47,6 +47,17 @@ std::string EnumName(E value) {
                              : std::to_string(static_cast<long long>(value));
 }
 
+// The names that a scoped enumeration declares, in the order of their values.
+template <class E>
+std::vector<std::string> DeclaredNames() {
+    std::vector<std::string> declared;
+    for (const std::string_view name : detail::NamesOf<E>()) {
+        if (!name.empty())
+            declared.emplace_back(name);
+    }
+    return declared;
+}
+
 template <class E>
 std::optional<E> ParseEnum(std::string_view name) {
     const auto& names = detail::NamesOf<E>();

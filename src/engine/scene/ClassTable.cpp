@@ -67,6 +67,14 @@ std::optional<Printed> ClassInfo::PrintedBy(std::string_view member) const {
     return std::nullopt;
 }
 
+std::vector<std::string> ClassInfo::NamesPrintedBy(std::string_view member) const {
+    if (const Probe* probe = Lookup(this, &ClassInfo::probes, member))
+        return probe->names();
+    if (const FieldInfo* field = FindField(member))
+        return field->ops->names();
+    return {};
+}
+
 std::unique_ptr<Component> ClassInfo::Make() const {
     if (!factory)
         throw std::logic_error(name + " is abstract");

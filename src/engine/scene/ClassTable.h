@@ -20,6 +20,7 @@ struct FieldOps {
     void (*copy)(const void* from, void* to, const Remap&);
     std::string (*print)(const void* field);
     Printed printed;
+    std::vector<std::string> (*names)(); // what a Printed::Name prints
 };
 
 struct FieldInfo {
@@ -41,6 +42,7 @@ public:
     struct Probe {
         std::string (*read)(Component&);
         Printed printed;
+        std::vector<std::string> (*names)();
     };
 
     ClassInfo(std::string name, const ClassInfo* base);
@@ -58,6 +60,8 @@ public:
     std::optional<std::string> Print(Component& component, std::string_view member) const;
     // What that field or probe prints; none for an unknown name.
     std::optional<Printed> PrintedBy(std::string_view member) const;
+    // The names that a field or probe of an enumeration prints; none for any other.
+    std::vector<std::string> NamesPrintedBy(std::string_view member) const;
 
     std::unique_ptr<Component> Make() const;
     void Forget(Component& component) const;
@@ -105,6 +109,7 @@ constexpr FieldOps MakeFieldOps() {
     };
     ops.print = [](const void* field) { return FieldType<T>::Print(*static_cast<const T*>(field)); };
     ops.printed = FieldType<T>::kPrinted;
+    ops.names = &NamesPrinted<T>;
     return ops;
 }
 
@@ -160,7 +165,7 @@ template <class Self, class Read>
 ClassInfo::Probe MakeProbe(Read) {
     using T = std::remove_cvref_t<std::invoke_result_t<Read, Self&>>;
     return {[](Component& component) { return FieldType<T>::Print(Read{}(static_cast<Self&>(component))); },
-            FieldType<T>::kPrinted};
+            FieldType<T>::kPrinted, &NamesPrinted<T>};
 }
 
 template <class Self, class Section>

@@ -28,16 +28,26 @@ protected:
 Component& RequireComponent(Node& node, const ClassInfo& type, const Data& place);
 
 // What a field or probe prints, so that a reader can tell a value that it never prints: "true" or "false", a number,
-// or any text (a name, a place, "none").
-enum class Printed { Truth, Number, Text };
+// one of the names of an enumeration, or any text (a place, "none").
+enum class Printed { Truth, Number, Name, Text };
 
 // How a class table reads, copies, binds and prints a field of type T. A plain value needs only an overload of
 // `Read(const Data&, T&)`. A record lists its members: `void Members(auto visit) { visit("icon", icon); ... }`.
+// Every name that a value of T prints, for an enumeration; none for any other type.
+template <class T>
+std::vector<std::string> NamesPrinted() {
+    if constexpr (std::is_enum_v<T>)
+        return DeclaredNames<T>();
+    else
+        return {};
+}
+
 template <class T>
 struct FieldType {
     static constexpr bool kIsRecord = requires(T& record) { record.Members([](const char*, auto&) {}); };
     static constexpr Printed kPrinted = std::is_same_v<T, bool>   ? Printed::Truth
                                         : std::is_arithmetic_v<T> ? Printed::Number
+                                        : std::is_enum_v<T>       ? Printed::Name
                                                                   : Printed::Text;
 
     static void Load(T& value, const Data& data, [[maybe_unused]] Linker& linker) {

@@ -20,6 +20,8 @@ void PutBlock(Session&, Words& words) {
     const int row = words.Integer(0, QvEnemyForce::constTileNumberDepth - 1);
     const int health = words.Count();
     const Ref<QvUnitBlock> block = Battle::Grid()->CreateMonster(name);
+    if (!block)
+        Fail("the grid makes no block '{}'", name);
     Battle::Grid()->PlaceBlock(block, column, row);
     block->InitHealth(health);
     block->SetHealthCurrent(health);

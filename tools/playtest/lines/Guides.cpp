@@ -36,6 +36,7 @@ Area Including(const std::optional<Area>& bounds, const Area& area) {
 Ref<Node> NodeNamed(const std::string& name) {
     if (ClassInfo::Find(name))
         return ComponentNamed(name).node;
+    CheckCouldExist(name);
     return NodeAt(name);
 }
 
@@ -44,6 +45,7 @@ std::pair<Ref<Node>, Ref<Node>> GuideAndTarget(const std::string& argument) {
     const std::vector<std::string> paths = Split(argument, ",");
     if (paths.size() != 2)
         Fail("name a guide and what it stands by: GUIDE,PATH");
+    CheckCouldExist(paths[0]);
     return {NodeAt(paths[0]), NodeNamed(paths[1])};
 }
 
@@ -141,9 +143,16 @@ std::string AreaOf(Session&, const std::string& path) {
     return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", area.min.x, area.min.y, area.max.x, area.max.y);
 }
 
+// "12 40 300 96"
+bool IsArea(const std::string& value) {
+    const std::vector<std::string> sides = Split(value, " ");
+    return sides.size() == 4 &&
+           std::ranges::all_of(sides, [](const std::string& side) { return ParseInt(side).has_value(); });
+}
+
 const Probes probes{
     {"area:PATH", "left, bottom, right and top of what that node (or the one shown instance of that class) shows",
-     AreaOf},
+     AreaOf, Readings::Form("four whole numbers, \"LEFT BOTTOM RIGHT TOP\"", IsArea)},
     {"tail_on:GUIDE,PATH",
      "whether the tip of that guide's tail lies on what PATH shows (as area: reads it), or just above it (the bubble's "
      "bob and a little more); a failure says where it is; reads nothing while no tail is shown",

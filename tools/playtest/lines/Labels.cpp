@@ -64,9 +64,13 @@ Misfits ShownMisfits() {
 }
 
 void TakePicture(Session& session, Words& words) {
-    session.Run(fmt::format("until shown:{} == true", words.Text()));
+    const std::string path = words.Text();
+    const std::filesystem::path file = words.Text();
+    if (file.extension() != ".png")
+        Fail("a picture is saved as a PNG file, FILE.png, not '{}'", file.string());
+    session.Run(fmt::format("until shown:{} == true", path));
     session.Wait(kSettlingSeconds);
-    session.SaveShot(words.Text());
+    session.SaveShot(file);
     FailOn(ShownMisfits());
 }
 
@@ -131,13 +135,24 @@ void CheckGlyphs(Session&, Words& words) {
     FailOn(misfits);
 }
 
-void StoreLanguage(Session&, Words& words) {
+// The game reads the player's language as it boots; a choice stored later would be read only at the next launch.
+void StoreLanguage(Session& session, Words& words) {
     const std::string name = words.Text();
+    if (session.FramesPlayed() > 0)
+        Fail("the game read its language as it started: `language {}` goes before anything plays in a launch, as the "
+             "first line or the first after a relaunch",
+             name);
     for (const SystemLanguage language : TableLanguages()) {
         if (EnumName(language) == name)
             return Preferences::SetInt(kLanguageKey, int(language));
     }
     Fail("the string table has no such column");
+}
+
+// An entry of the list begins with the language that it was seen in.
+bool IsMisfitList(const std::string& value) {
+    return std::ranges::any_of(TableLanguages(),
+                               [&](SystemLanguage language) { return value.starts_with(EnumName(language) + " "); });
 }
 
 std::string ListShownMisfits(Session&, const std::string&) {
@@ -149,7 +164,10 @@ const Lines lines{
     {"all_labels", "in every language, the table's texts fit the scene and all templates, hidden panels too",
      CheckAllScreens},
     {"glyphs FONT [FONT ...]", "those fonts draw every character of the string table", CheckGlyphs},
-    {"language NAME", "as the first line of a launch: the player has chosen that language (German)", StoreLanguage},
+    {"language NAME",
+     "the player has chosen that language (German): the first line of a launch, before anything plays; later in a "
+     "launch it fails, as the game has read its language by then",
+     StoreLanguage},
     {"picture PATH FILE.png",
      "waits for that panel to pop in and takes a shot; fails if a text leaves its box or covers another text or a "
      "meter",
@@ -158,7 +176,8 @@ const Lines lines{
 
 const Probes probes{
     {"misfits", "the shown texts that leave their box, lack a glyph or cover another text or a meter, or none",
-     ListShownMisfits},
+     ListShownMisfits,
+     Readings::NoneOr("a line for each, as \"English PATH: TEXT leaves its box of WxH\"", IsMisfitList)},
 };
 
 } // namespace

@@ -24,7 +24,7 @@ void Stage(Session& session, Words& words) {
 }
 
 const Lines lines{
-    {"live FILE|SECTION: VALUE",
+    {"live FILE|SECTION: VALUE ...",
      "replaces sections of the local server's settings for the rest of the run, relaunches and `account` included: "
      "those of a file in the form of `knight-volley-server --print-config`, or one written on the line "
      "(live events: [{kind: GOLD_DOUBLE, start: \"2026-03-01 18:00:00\", hours: 6}]). The game reads events, "

@@ -1,5 +1,8 @@
+#include "data/GameSaveData.h"
+#include "data/save/QvGameSaveXML.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Profile.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Calendar.h"
 #include "engine/ui/Area.h"
@@ -24,6 +27,8 @@ Vec2 ReadPoint(Words& words) {
 }
 
 void Touch(Session& session, Words& words) {
+    if (words.Left() % 2 == 1)
+        Fail("'{}' is one word too many for: touch X Y [X Y ...]", words.Ahead(words.Left() - 1));
     std::vector<Vec2> points{ReadPoint(words)};
     while (!words.IsEmpty())
         points.push_back(ReadPoint(words));
@@ -52,6 +57,8 @@ void Hold(Session& session, Words& words) {
 }
 
 void Release(Session& session, Words&) {
+    if (!Input::Held())
+        Fail("no finger is down to lift; `hold` puts one down");
     Input::FeedRelease(Input::Position());
     session.Frame();
 }
@@ -73,9 +80,29 @@ void SetClock(Session&, Words& words) {
     Calendar::SetUtcNow(*time);
 }
 
-void SetLocale(Session&, Words& words) {
-    Settings::Apply(Data::Parse(fmt::format("device: {{locale: {}}}", words.Text()), "the locale"));
+// A phone's locale is a language and a country, "ko_KR", perhaps with its encoding after a point. One of a language
+// that the game lacks is a phone's too, and plays in English.
+bool IsLocale(const std::string& name) {
+    const std::string_view code = std::string_view(name).substr(0, name.find('.'));
+    const size_t underscore = code.find('_');
+    if (underscore != 2 && underscore != 3)
+        return false;
+    const std::string_view language = code.substr(0, underscore), country = code.substr(underscore + 1);
+    return country.size() == 2 && std::ranges::all_of(language, [](char c) { return c >= 'a' && c <= 'z'; }) &&
+           std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; });
 }
+
+void SetLocale(Session&, Words& words) {
+    const std::string name = words.Text();
+    if (!IsLocale(name))
+        Fail("'{}' is no locale; a locale is a language and a country, as ko_KR", name);
+    Settings::Apply(Data::Parse(fmt::format("device: {{locale: {}}}", name), "the locale"));
+}
+
+// The files that the game saves in the profile. One that the profile holds is one that it saved, even where this list
+// has yet to learn of it.
+constexpr std::string_view kProfileFiles[] = {SaveFile::kDefaultName, "preferences.json", "phone.json",
+                                              GameSaveData::LOCAL_INFO, QvGameSaveXML::kFileName};
 
 // A folder where the file's new copy would be written makes every save of it fail, as a full disk would.
 void SetWritable(Session&, Words& words) {
@@ -83,8 +110,13 @@ void SetWritable(Session&, Words& words) {
     const std::string state = words.Text();
     if (state != "writable" && state != "unwritable")
         Fail("expected writable or unwritable, not '{}'", state);
-    if (!Profile::Folder() || name.empty() || name.find('/') != std::string::npos)
-        Fail("'{}' is no file of the profile", name);
+    if (!Profile::Folder())
+        Fail("the game has no profile open");
+    std::error_code noSuchFile;
+    if (name.find('/') != std::string::npos ||
+        (std::ranges::find(kProfileFiles, name) == std::end(kProfileFiles) &&
+         !std::filesystem::is_regular_file(*Profile::Folder() / name, noSuchFile)))
+        Fail("the game saves no file '{}' in the profile; it saves {}", name, fmt::join(kProfileFiles, " "));
     const std::filesystem::path draft = *Profile::Folder() / (name + ".new");
     std::error_code error;
     if (state == "unwritable")
@@ -99,28 +131,44 @@ void SetZone(Session&, Words& words) {
     Calendar::SetZone(TimeSpan::FromMinutes(RoundToInt(words.Number(kWestmostZone, kEastmostZone) * 60)));
 }
 
+// The game's time passes in frames: a wait shorter than one would pass none.
+void Wait(Session& session, Words& words) {
+    const float seconds = words.Seconds();
+    if (seconds < Session::kFrame)
+        Fail("{:g} s is less than a frame, and no time would pass; wait from {:.4f} s", seconds, Session::kFrame);
+    session.Wait(seconds);
+}
+
+// "2026-03-01 12:00:00", as the clock prints it.
+bool IsClockReading(const std::string& value) {
+    const std::optional<DateTime> time = DateTime::Parse(value);
+    return time && time->ToString() == value;
+}
+
 const Lines lines{
-    {"wait SECONDS", "real time passes", [](Session& session, Words& words) { session.Wait(words.Seconds()); }},
+    {"wait SECONDS", "real time passes, from one frame (1/60 s) on, in whole frames", Wait},
     {"touch X Y [X Y ...]",
      "presses, drags through the points and lets go; 720x1280, y upwards. Where a widget has just gone, the press "
      "waits as a person would who sees it go, and fails if the game keeps it for that widget all the same",
      Touch},
     {"hold X Y", "presses there, as `touch` does, or drags there, and keeps the finger down", Hold},
-    {"release", "lifts the finger", Release},
+    {"release", "lifts the finger that `hold` put down", Release},
     {"back", "the back key", [](Session& session, Words&) { session.PressBack(); }},
     {"background SECONDS", "so long in the background", Background},
     {"relaunch", "ends as a kill would, and goes on in a new process on the same profile",
      [](Session& session, Words&) { session.Relaunch(); }},
     {"clock TIME|+SECONDS", "sets or moves the calendar (UTC), the local server's too", SetClock},
     {"zone HOURS", "puts the device that far ahead of UTC, until the next launch", SetZone},
-    {"locale NAME", "sets the device's language (ko_KR), until the next launch", SetLocale},
+    {"locale NAME", "sets the device's locale (ko_KR), and so its language, until the next launch", SetLocale},
     {"file NAME writable|unwritable",
-     "whether the profile's file (phone.json, progress.json) can be saved, over relaunches too", SetWritable},
+     "whether a file that the game saves in the profile (phone.json, progress.json) can be saved, over relaunches too",
+     SetWritable},
     {"shot FILE.png", "a 720x1280 picture", [](Session& session, Words& words) { session.SaveShot(words.Text()); }},
 };
 
 const Probes probes{
-    {"clock", "the calendar, in UTC", [](Session&, const std::string&) { return Calendar::UtcNow().ToString(); }},
+    {"clock", "the calendar, in UTC", [](Session&, const std::string&) { return Calendar::UtcNow().ToString(); },
+     Readings::Form("a date and time as \"2026-03-01 12:00:00\"", IsClockReading)},
     {"quit", "whether the game has asked to end; after that only `relaunch` plays frames again",
      [](Session&, const std::string&) { return fmt::to_string(Engine::QuitRequested()); }, Printed::Truth},
 };

@@ -33,8 +33,15 @@ void Aim(Session& session, Words& words) {
 void Fight(Session& session, Words& words) {
     const std::string probe = words.Text();
     const std::string value = words.Text();
+    Probes::CheckReadable(probe, value);
+    // As `expect ... == VALUE` has it: a probe of numbers by value, any other as text.
+    const bool byValue = Probes::ReadingsOf(probe).printed == Printed::Number;
+    const auto reached = [&] {
+        const std::string now = Probes::Read(session, probe);
+        return byValue ? ParseDouble(now) == ParseDouble(value) : now == value;
+    };
     const double deadline = Time::PreciseReal() + words.Seconds(600);
-    while (Probes::Read(session, probe) != value) {
+    while (!reached()) {
         if (Time::PreciseReal() > deadline)
             Fail("{} is still {}", probe, Probes::Read(session, probe));
         if (Player::CanFire())

@@ -16,6 +16,8 @@
 #include "server/QvServer.h"
 #include "server/protocol/Items.h"
 
+#include <nlohmann/json.hpp>
+
 namespace kv::playtest {
 namespace {
 
@@ -27,13 +29,6 @@ constexpr std::pair<std::string_view, int64_t backend::Player::*> kRecordFields[
     {"level", &backend::Player::level},      {"exp", &backend::Player::exp}, {"grade", &backend::Player::grade},
     {"gold", &backend::Player::gold},        {"gem", &backend::Player::gem}, {"wave", &backend::Player::wave},
     {"portrait", &backend::Player::portrait}};
-
-constexpr std::pair<std::string_view, backend::Board::Status> kBoardStatuses[] = {
-    {"normal", backend::Board::Status::Normal},
-    {"maintenance", backend::Board::Status::Maintenance},
-    {"update", backend::Board::Status::Update},
-    {"error", backend::Board::Status::Error},
-    {"network_error", backend::Board::Status::NetworkError}};
 
 template <class T, size_t N>
 T Choose(const std::pair<std::string_view, T> (&choices)[N], std::string_view word) {
@@ -59,12 +54,29 @@ int64_t AwaitAccount(Session& session) {
     return QvNetManager::Static->accountIdx;
 }
 
+// The board as the settings would give it, read and checked by their reader: a status that it knows, dates that it
+// reads, and a maintenance that ends after it starts and has the dates that its notice shows.
 void SetBoard(backend::LocalServer& server, Words& words) {
-    server.GetService().EditConfig([&](backend::Config& config) {
-        config.board.status = Choose(kBoardStatuses, words.Text());
-        config.board.maintenanceStart = words.IsEmpty() ? "" : words.Text();
-        config.board.maintenanceEnd = words.IsEmpty() ? "" : words.Text();
-    });
+    nlohmann::json board;
+    board["status"] = words.Text();
+    board["maintenance_start"] = words.IsEmpty() ? "" : words.Text();
+    board["maintenance_end"] = words.IsEmpty() ? "" : words.Text();
+    server.GetService().EditConfig(
+        [&](backend::Config& config) { config.Replace(nlohmann::json{{"board", board}}.dump()); });
+}
+
+// A path that the server does not serve is never asked for, and its refusal would refuse nothing.
+std::string ServedPath(Words& words) {
+    const std::string path = words.Text();
+    std::vector<std::string> served;
+    for (const std::string& endpoint : backend::Service::Endpoints()) {
+        if (std::string servedPath = endpoint.substr(endpoint.find(' ') + 1);
+            std::ranges::find(served, servedPath) == served.end())
+            served.push_back(std::move(servedPath));
+    }
+    if (std::ranges::find(served, path) == served.end())
+        Fail("the server serves no '{}'; it serves {}", path, fmt::join(served, " "));
+    return path;
 }
 
 void SetFault(backend::Faults& faults, const std::string& what, Words& words) {
@@ -78,7 +90,7 @@ void SetFault(backend::Faults& faults, const std::string& what, Words& words) {
     } else if (what == "drop") {
         faults.answersToLose = words.Count();
     } else if (what == "refuse") {
-        faults.refusedPaths.insert(words.Text());
+        faults.refusedPaths.insert(ServedPath(words));
     } else {
         Fail("the server cannot '{}'", what);
     }
@@ -319,10 +331,21 @@ void CompareLedgers(Session& session, Words&) {
     }
 }
 
+// "order-1x2 order-7x3"
+bool IsPaidTwiceList(const std::string& value) {
+    const std::vector<std::string> entries = Split(value, " ");
+    return std::ranges::all_of(entries, [](const std::string& entry) {
+        const size_t times = entry.rfind('x');
+        return times != std::string::npos && times > 0 && ParseInt(entry.substr(times + 1)).value_or(0) >= 2;
+    });
+}
+
 const Lines lines{
     {"server down|up|delay SECONDS|drop N|refuse PATH|board STATUS [START [END]]",
-     "a fault, until `server up` or the next launch; `drop` commits the next N requests and loses their answers. "
-     "The board is normal, maintenance, update, error or network_error",
+     "a fault, until `server up` or the next launch; `drop` commits the next N requests and loses their answers, and "
+     "`refuse` takes a path that the server serves (/item). The board is normal, maintenance, update, error or "
+     "network_error, its dates UTC as the settings write them (\"2026-03-01 13:00:00\"), checked as the settings' "
+     "board is",
      Server},
     {"account NAME=VALUE ...",
      "sets level, exp, grade, gold, gem, wave, portrait, challenge1..5, knight=ID:COUNT, gun=ID:LOADED, hero=ID:LEVEL, "
@@ -333,8 +356,15 @@ const Lines lines{
 
 const Probes probes{
     {"stored:ACCOUNT", "all that the server holds for the account with that index",
-     [](Session& session, const std::string& account) {
-         return Differences({}, ServerLedger(ServerOf(session).GetService(), Words(account).Integer(0)));
+     [](Session& session, const std::string& argument) {
+         Words words(argument);
+         const int account = words.Integer(0);
+         if (!words.IsEmpty())
+             Fail("'{}' is one word too many for stored:ACCOUNT", words.Text());
+         backend::Service& service = ServerOf(session).GetService();
+         if (!service.HoldsAccount(account))
+             Fail("the server holds no account {}", account);
+         return Differences({}, ServerLedger(service, account));
      }},
     {"in_flight", "requests that have not been answered yet",
      [](Session&, const std::string&) { return std::to_string(Http::InFlight()); }, Printed::Number},
@@ -351,7 +381,8 @@ const Probes probes{
                  twice.push_back(fmt::format("{}x{}", paid.order, paid.times));
          }
          return twice.empty() ? std::string("none") : fmt::format("{}", fmt::join(twice, " "));
-     }},
+     },
+     Readings::NoneOr("ORDERxTIMES, TIMES from 2, for each", IsPaidTwiceList)},
 };
 
 } // namespace

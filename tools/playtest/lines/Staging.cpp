@@ -49,7 +49,8 @@ void Call(Session& session, Words& words) {
         else
             arguments.items.push_back(Data::Parse(word, "the arguments"));
     }
-    method->call(component, method->readArguments(arguments));
+    if (const CallResult result = method->call(component, method->readArguments(arguments)); result != CallResult::Done)
+        Fail("{} takes {} arguments of other types", target, method->parameterCount);
     session.Frame();
 }
 

@@ -69,12 +69,6 @@ std::string Obstacle(const std::optional<Pointer::Target>& target) {
     return "waits for the game to lift its input lock";
 }
 
-void Tap(Session& session, Words& words) {
-    const std::string name = words.Text();
-    if (const auto obstacle = TapWhenReady(session, name, words.Count(1)))
-        Fail("it {}", *obstacle);
-}
-
 void ListButtons(Session&, Words&) {
     for (const Pointer::Target& target : Pointer::Targets()) {
         if (target.CanBePressed())
@@ -93,13 +87,15 @@ void ListTexts(Session&, Words& words) {
     }
 }
 
+// What a player reads there: a hidden text is none, and reads nothing until it shows.
 std::string ReadText(Session&, const std::string& path) {
-    const Ref<Node> node = NodeAt(path);
-    for (const Search search : {Search::ActiveOnly, Search::All}) {
-        if (const Ref<Text> text = node->GetInChildren<Text>(search))
-            return ReplaceAll(text->GetText(), "\n", "/n");
-    }
-    throw Absent(fmt::format("there is no text at '{}'", path));
+    CheckCouldExist(path);
+    const Ref<Node> node = Scene::Find(path);
+    if (!node)
+        throw Absent(fmt::format("'{}' is not shown", path));
+    if (const Ref<Text> text = node->GetInChildren<Text>(Search::ActiveOnly))
+        return ReplaceAll(text->GetText(), "\n", "/n");
+    throw Absent(fmt::format("there is no text shown at '{}'", path));
 }
 
 // Whether `tap NAME` could ever mean something: a handler that some widget is bound to, a node that could exist, or
@@ -119,6 +115,22 @@ void CheckCouldBeTapped(const std::string& name) {
     }
 }
 
+// A name that nothing could ever answer to is refused as such, rather than read as a widget that is not shown yet.
+void Tap(Session& session, Words& words) {
+    const std::string name = words.Text();
+    const int times = words.Count(1);
+    if (const auto obstacle = TapWhenReady(session, name, times)) {
+        if (!FindTarget(name)) {
+            try {
+                CheckCouldBeTapped(name);
+            } catch (const Absent& absent) {
+                Fail("{}", absent.what());
+            }
+        }
+        Fail("it {}", *obstacle);
+    }
+}
+
 std::string IsPressable(Session&, const std::string& name) {
     const std::optional<Pointer::Target> target = FindTarget(name);
     if (!target)
@@ -129,12 +141,18 @@ std::string IsPressable(Session&, const std::string& name) {
 const Lines lines{
     {"buttons", "lists what can be pressed now: handler, node path, centre", ListButtons},
     {"tap HANDLER|PATH|PATH:HANDLER [TIMES]",
-     "scrolls to it and touches that spot; fails if it stays hidden, disabled or covered", Tap},
+     "scrolls to it and touches that spot; fails if it stays hidden, disabled or covered, and refuses a NAME that "
+     "nothing could ever answer to. TIMES are a person's quick taps on the spot: each lands only on what NAME means, "
+     "and they stop where it has moved, is disabled or covered, as a person's finger does",
+     Tap},
     {"texts [PATH]", "lists the texts that are shown", ListTexts},
 };
 
 const Probes probes{
-    {"text:PATH", "the text on or below that node; /n is a line break", ReadText},
+    {"text:PATH",
+     "the text shown on or below that node, compared as text; /n is a line break. Reads nothing while it is hidden, "
+     "and fails the line when no node could stand at the path",
+     ReadText},
     {"pressable:NAME",
      "whether what `tap NAME` means can be pressed now, and the game holds no lock on its input; reads nothing when "
      "nothing binds a press to the handler and no node could stand at the path",
@@ -143,6 +161,9 @@ const Probes probes{
 
 } // namespace
 
+// Quick taps are a person's: the finger comes down on the same spot again as fast as it can, and only while what it
+// means is there, pressable. Where that has moved, greyed out or gone under a spinner, a person's finger stops, and so
+// do these: a press never lands on what covers it.
 std::optional<std::string> TapWhenReady(Session& session, const std::string& name, int times) {
     std::optional<Pointer::Target> target;
     const auto isReady = [&] {
@@ -156,8 +177,14 @@ std::optional<std::string> TapWhenReady(Session& session, const std::string& nam
     session.WaitUntil(isReady, kSettleSeconds);
     if (!CanBePressed(target))
         return Obstacle(target);
-    for (int tap = 0; tap < times; ++tap) {
-        session.Touch({target->point});
+    const Vec2 spot = target->point;
+    for (int tap = 1; tap <= times; ++tap) {
+        if (tap > 1) {
+            target = FindTarget(name);
+            if (!target || !target->CanBePressed() || glm::distance(target->point, spot) >= 1)
+                break;
+        }
+        session.Touch({spot});
         if (const std::string lostTo = Pointer::LastPress().keptFor; !lostTo.empty())
             return fmt::format("lost its press to {}, which went from there as the finger came down", lostTo);
     }
