@@ -1,6 +1,9 @@
 #include "backend/LocalServer.h"
 
 #include "backend/ServiceFixture.h"
+#include "base/GemPack.h"
+
+#include <fmt/format.h>
 
 #include <httplib.h>
 #include <spawn.h>
@@ -80,7 +83,7 @@ TEST(LocalServerTest, ABodyOverTheLimitIsTurnedAwayEvenInChunks) {
 
 // The fault search reports what reached the server from this count: a resend under the key of an order is the order
 // once, and so is the resend of one that was refused, which the server refuses again. A paid store order that comes
-// under a new key is received again, and answered with its first answer, but not applied again.
+// again without its key is received again, and answered with its first answer, but not applied again.
 TEST(LocalServerTest, CountsEachRequestOnceByItsKeyAndWhatWasApplied) {
     const ScratchFolder folder;
     LocalServer server({.database = folder.path / "server.db", .countTraffic = true});
@@ -90,8 +93,8 @@ TEST(LocalServerTest, CountsEachRequestOnceByItsKeyAndWhatWasApplied) {
         const httplib::Headers headers = key.empty() ? httplib::Headers{} : httplib::Headers{{"Idempotency-Key", key}};
         return client.Post("/item", headers, body.dump(), kJsonType)->status;
     };
-    const auto buy = [&](const std::string& key, int gems) {
-        return post(key, ItemBody(520, {Gems(gems), {Kind::Gun, 10001, 0, 1}}));
+    const auto buy = [&](const std::string& key, int gold) {
+        return post(key, ItemBody(500, {Gold(gold), {Kind::Gun, 10001, 0, 1}}));
     };
     Json pack = ItemBody(520, {Gems(20)});
     pack["order"] = "order-1";
@@ -105,15 +108,18 @@ TEST(LocalServerTest, CountsEachRequestOnceByItsKeyAndWhatWasApplied) {
     EXPECT_EQ(buy("", 10), 200);
     EXPECT_EQ(buy("", 10), 200);
     EXPECT_EQ(post("gem-pack-order-1", pack), 200);
-    EXPECT_EQ(post("another-key", pack), 200);
+    EXPECT_EQ(post("", pack), 200);
     client.Post("/item", ItemBody(800, {Gold(-1 << 30)}).dump(), kJsonType);
 
     const Traffic traffic = server.GetTraffic();
-    EXPECT_EQ(traffic.received,
-              (std::map<std::string, int>{
-                  {"POST /auth", 1}, {"POST /player", 1}, {"POST /item 520", 6}, {"POST /item 800", 1}}));
+    EXPECT_EQ(traffic.received, (std::map<std::string, int>{{"POST /auth", 1},
+                                                            {"POST /player", 1},
+                                                            {"POST /item 500", 4},
+                                                            {"POST /item 520", 2},
+                                                            {"POST /item 800", 1}}));
     EXPECT_EQ(traffic.applied,
-              (std::map<std::string, int>{{"POST /auth", 1}, {"POST /player", 1}, {"POST /item 520", 4}}));
+              (std::map<std::string, int>{
+                  {"POST /auth", 1}, {"POST /player", 1}, {"POST /item 500", 3}, {"POST /item 520", 1}}));
 }
 
 TEST(LocalServerTest, ATakenPortIsAnError) {
@@ -133,8 +139,10 @@ TEST(LocalServerTest, KilledUnderLoadItLosesNothingThatItAnsweredAndCountsNothin
     const auto buy = [](const std::string& address, Buyer& buyer) {
         httplib::Client client(address);
         client.set_bearer_token_auth(buyer.token);
-        const auto answer = client.Post("/item", {{"Idempotency-Key", std::to_string(buyer.answered)}},
-                                        ItemBody(520, {Gems(1), {Kind::Gun, 10001, 0, 1}}).dump(), kJsonType);
+        const std::string order = fmt::format("order-{}-{}", buyer.token.substr(0, 8), buyer.answered);
+        Json pack = ItemBody(520, {Gems(1), {Kind::Gun, 10001, 0, 1}});
+        pack["order"] = order;
+        const auto answer = client.Post("/item", {{"Idempotency-Key", GemPackKey(order)}}, pack.dump(), kJsonType);
         const bool confirmed = answer && answer->status == 200;
         buyer.answered += confirmed ? 1 : 0;
         return confirmed;
