@@ -19,10 +19,6 @@ constexpr int kPayloadTooLarge = 413;
 constexpr std::string_view kBearerPrefix = "Bearer ";
 constexpr const char* kJsonType = "application/json";
 
-// How long a connection may keep its worker while it sends nothing, before its request and within it. Every client
-// of this server sends its whole request as soon as it has connected, and this one is near, on this machine or its
-// network: one that is silent for so long has gone, or means harm.
-constexpr time_t kSilenceSeconds = 2;
 constexpr time_t kWriteSeconds = 5;
 // Each connection has a worker of its own, up to this many at once, so that a few silent ones, or a client's
 // connections kept open, cannot hold up the others. Past it, connections wait for a worker in turn.
@@ -137,7 +133,7 @@ LocalServer::LocalServer(Options options)
     // An idle connection would hold its worker, and the shutdown, for seconds.
     http->set_keep_alive_max_count(1);
     http->set_keep_alive_timeout(kSilenceSeconds);
-    http->set_read_timeout(kSilenceSeconds);
+    http->set_read_timeout(kSilenceSeconds, 0);
     http->set_write_timeout(kWriteSeconds);
     http->new_task_queue = [] { return new Workers(); };
     // What the library turns away itself, a request line that it cannot read or an address too long, says so too.

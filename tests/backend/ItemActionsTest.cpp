@@ -170,6 +170,33 @@ TEST_F(ItemActions, EveryHoldingStopsAtTheTopOfItsTypeOnceTheRowsAreAddedUp) {
     EXPECT_EQ(Record().level, topLevel);
 }
 
+// The record holds what the game's tables allow, as the rows come: a report, never refused, stops at the bounds of
+// the tables; anything else that would cross them is refused whole.
+TEST_F(ItemActions, TheRecordStaysWithinTheGamesTables) {
+    const GameTables& tables = GameTables::Shipped();
+    const Player record = Record();
+    const std::pair<int, std::vector<Row>> refused[] = {
+        {800, {{Kind::Level, 0, 0, -1}}},
+        {500, {{Kind::Level, 0, 0, 3}, {Kind::Level, 0, 0, -4}, Gold(10)}},
+        {130, {{Kind::Grade, 0, 0, tables.topGrade + 1}}},
+        {130, {{Kind::Grade, 0, 0, -1}}},
+    };
+    for (const auto& [action, rows] : refused)
+        EXPECT_FALSE(Confirms(action, rows)) << ItemBody(action, rows);
+    EXPECT_EQ(Record(), record);
+
+    ASSERT_TRUE(Confirms(130, {{Kind::Grade, 0, 0, tables.topGrade}, Gold(-1)}));
+    ASSERT_TRUE(Confirms(600, {{Kind::Level, 0, 0, -5},
+                               {Kind::Wave, 0, 0, INT32_MAX},
+                               {Kind::Exp, 0, 0, INT32_MAX},
+                               {Kind::Grade, 0, 0, 3}}));
+    const Player reported = Record();
+    EXPECT_EQ(reported.level, GameTables::kFirstLevel);
+    EXPECT_EQ(reported.wave, tables.lastWave);
+    EXPECT_EQ(reported.exp, tables.topExp);
+    EXPECT_EQ(reported.grade, tables.topGrade);
+}
+
 TEST_F(ItemActions, ARepeatedKeyCountsOnceAndARepeatedBodyTwice) {
     const Json purchase = ItemBody(800, {Gold(-400)});
     const Json first = Post("/item", purchase, "one");

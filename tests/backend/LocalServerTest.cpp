@@ -6,13 +6,18 @@
 #include <fmt/format.h>
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <random>
 
 namespace kv::backend {
 namespace {
+
+using namespace std::string_literals;
 
 constexpr const char* kJsonType = "application/json";
 
@@ -75,7 +80,9 @@ TEST(LocalServerTest, ABodyOverTheLimitIsTurnedAwayEvenInChunks) {
         sink.done();
         return true;
     };
-    EXPECT_EQ(client.Post("/item", inChunks, kJsonType)->status, 413);
+    const auto chunked = client.Post("/item", inChunks, kJsonType);
+    EXPECT_EQ(chunked->status, 413);
+    EXPECT_THAT(Json::parse(chunked->body)["message"], testing::HasSubstr("longer than 262144 bytes"));
     EXPECT_EQ(server.GetService().GetPlayer(1).gold, 1000);
     // Nothing is counted where no one asked for it.
     EXPECT_TRUE(server.GetTraffic().received.empty());
@@ -120,6 +127,87 @@ TEST(LocalServerTest, CountsEachRequestOnceByItsKeyAndWhatWasApplied) {
     EXPECT_EQ(traffic.applied,
               (std::map<std::string, int>{
                   {"POST /auth", 1}, {"POST /player", 1}, {"POST /item 500", 3}, {"POST /item 520", 1}}));
+}
+
+// A socket of a client that does not speak as it should, connected to the server.
+class RawClient {
+public:
+    explicit RawClient(const std::string& address) {
+        const int port = std::stoi(address.substr(address.rfind(':') + 1));
+        sockaddr_in server{
+            .sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+    }
+    ~RawClient() { close(socket); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    void Send(std::string_view text) const {
+        EXPECT_EQ(send(socket, text.data(), text.size(), MSG_NOSIGNAL), ssize_t(text.size()));
+    }
+
+    // What the server says before it closes the connection, or within `seconds`.
+    std::string Heard(double seconds) const {
+        std::string heard;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (std::array<char, 4096> buffer{}; std::chrono::steady_clock::now() < until;) {
+            pollfd readable{.fd = socket, .events = POLLIN};
+            if (poll(&readable, 1, 50) <= 0)
+                continue;
+            const ssize_t length = recv(socket, buffer.data(), buffer.size(), 0);
+            if (length <= 0) {
+                closed = true;
+                break;
+            }
+            heard.append(buffer.data(), size_t(length));
+        }
+        return heard;
+    }
+
+    mutable bool closed = false;
+
+private:
+    int socket = -1;
+};
+
+// Clients that connect and say nothing, or stop halfway through a request, as idle connections kept open would, hold
+// up no one else, and lose their connection once they have been silent for long.
+TEST(LocalServerTest, SilentAndHalfSentConnectionsHoldUpNoOtherClient) {
+    constexpr int kEachKind = 12;
+    const ScratchFolder folder;
+    LocalServer server({.database = folder.path / "server.db"});
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int i = 0; i < 2 * kEachKind; ++i) {
+        silent.push_back(std::make_unique<RawClient>(server.Address()));
+        if (i % 2 == 1)
+            silent.back()->Send("POST /auth HTTP/1.1\r\nHost: here\r\nContent-Length: 100\r\n\r\n{\"plat");
+    }
+
+    const auto asked = std::chrono::steady_clock::now();
+    SignUp(server.Address(), "guest");
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - asked;
+    EXPECT_LT(waited.count(), LocalServer::kSilenceSeconds)
+        << "a login and an upload waited for " << 2 * kEachKind << " silent connections";
+
+    for (const auto& client : silent) {
+        client->Heard(LocalServer::kSilenceSeconds + 3);
+        EXPECT_TRUE(client->closed) << "a silent connection was kept";
+    }
+}
+
+// What the library turns away before the service sees it says so too.
+TEST(LocalServerTest, ARequestThatCannotBeReadIsAnsweredWithWhatIsWrong) {
+    const ScratchFolder folder;
+    LocalServer server({.database = folder.path / "server.db"});
+    for (const std::string& request : {"GARBAGE\r\n\r\n"s, "GET /" + std::string(20'000, 'a') + " HTTP/1.1\r\n\r\n"}) {
+        const RawClient client(server.Address());
+        client.Send(request);
+        const std::string heard = client.Heard(LocalServer::kSilenceSeconds + 3);
+        EXPECT_THAT(heard, testing::StartsWith("HTTP/1.1 4")) << request.substr(0, 20);
+        EXPECT_THAT(heard, testing::HasSubstr(R"({"message":"the request was turned away with status 4)"))
+            << request.substr(0, 20) << ": " << heard;
+    }
 }
 
 TEST(LocalServerTest, ATakenPortIsAnError) {
