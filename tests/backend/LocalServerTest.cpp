@@ -177,6 +177,8 @@ TEST(LocalServerTest, SilentAndHalfSentConnectionsHoldUpNoOtherClient) {
     constexpr int kEachKind = 12;
     const ScratchFolder folder;
     LocalServer server({.database = folder.path / "server.db"});
+    // The last moment by which each silent connection is to have been cut, with room for a slow machine.
+    const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(LocalServer::kSilenceSeconds + 2);
     std::vector<std::unique_ptr<RawClient>> silent;
     for (int i = 0; i < 2 * kEachKind; ++i) {
         silent.push_back(std::make_unique<RawClient>(server.Address()));
@@ -184,15 +186,20 @@ TEST(LocalServerTest, SilentAndHalfSentConnectionsHoldUpNoOtherClient) {
             silent.back()->Send("POST /auth HTTP/1.1\r\nHost: here\r\nContent-Length: 100\r\n\r\n{\"plat");
     }
 
+    httplib::Client client(server.Address());
+    client.set_read_timeout(std::chrono::minutes(1));
+    client.set_bearer_token_auth("guest");
     const auto asked = std::chrono::steady_clock::now();
-    SignUp(server.Address(), "guest");
+    const httplib::Result answer = client.Post("/auth", kGuestLogin.dump(), kJsonType);
     const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - asked;
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 200);
     EXPECT_LT(waited.count(), LocalServer::kSilenceSeconds)
-        << "a login and an upload waited for " << 2 * kEachKind << " silent connections";
+        << "a login waited " << waited.count() << " s for " << 2 * kEachKind << " silent connections";
 
     for (const auto& client : silent) {
-        client->Heard(LocalServer::kSilenceSeconds + 3);
-        EXPECT_TRUE(client->closed) << "a silent connection was kept";
+        client->Heard(std::chrono::duration<double>(due - std::chrono::steady_clock::now()).count());
+        EXPECT_TRUE(client->closed) << "a silent connection was kept past " << LocalServer::kSilenceSeconds + 2 << " s";
     }
 }
 
