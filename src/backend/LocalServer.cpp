@@ -19,6 +19,7 @@ constexpr int kPayloadTooLarge = 413;
 constexpr std::string_view kBearerPrefix = "Bearer ";
 constexpr const char* kJsonType = "application/json";
 
+// How long a client may leave an answer untaken, which only one that has stopped reading does.
 constexpr time_t kWriteSeconds = 5;
 // Each connection has a worker of its own, up to this many at once, so that a few silent ones, or a client's
 // connections kept open, cannot hold up the others. Past it, connections wait for a worker in turn.
