@@ -203,6 +203,22 @@ TEST(LocalServerTest, SilentAndHalfSentConnectionsHoldUpNoOtherClient) {
     }
 }
 
+// A header or a query value written twice, of which the service would read one, is refused as a member of a body is.
+TEST(LocalServerTest, AValueWrittenTwiceIsRefused) {
+    const ScratchFolder folder;
+    LocalServer server({.database = folder.path / "server.db"});
+    httplib::Client client(server.Address());
+    client.set_bearer_token_auth(SignUp(server.Address(), "guest"));
+    const auto lookUp = client.Get("/regist/user?platform_type=5&token=guest&platform_type=4");
+    EXPECT_EQ(lookUp->status, 400);
+    EXPECT_EQ(Json::parse(lookUp->body)["message"], "'platform_type' is written twice");
+    const httplib::Headers keys = {{"Idempotency-Key", "a"}, {"Idempotency-Key", "b"}};
+    const auto purchase = client.Post("/item", keys, ItemBody(800, {Gold(-1)}).dump(), kJsonType);
+    EXPECT_EQ(purchase->status, 400);
+    EXPECT_EQ(Json::parse(purchase->body)["message"], "'Idempotency-Key' is written twice");
+    EXPECT_EQ(server.GetService().GetPlayer(1).gold, 1000);
+}
+
 // What the library turns away before the service sees it says so too.
 TEST(LocalServerTest, ARequestThatCannotBeReadIsAnsweredWithWhatIsWrong) {
     const ScratchFolder folder;
