@@ -80,6 +80,20 @@ std::string ErrorBody(const std::string& message) {
     return nlohmann::json{{"success", false}, {"message", message}}.dump();
 }
 
+// A header or query value of the request's that is written twice, of which the service would see one: neither may be
+// trusted, as with a member of a body written twice. Empty when there is none.
+std::string WrittenTwice(const httplib::Request& in) {
+    for (const char* header : {"Authorization", "Idempotency-Key", "Host"}) {
+        if (in.get_header_value_count(header) > 1)
+            return header;
+    }
+    for (const auto& [name, value] : in.params) {
+        if (in.get_param_value_count(name) > 1)
+            return name;
+    }
+    return "";
+}
+
 Request Translate(const httplib::Request& in, std::string body) {
     const std::string authorization = in.get_header_value("Authorization");
     return {.method = in.method,
@@ -187,6 +201,11 @@ int LocalServer::Bind(const Options& options) {
 }
 
 void LocalServer::Answer(const httplib::Request& in, std::string body, httplib::Response& out) {
+    if (const std::string twice = WrittenTwice(in); !twice.empty()) {
+        out.status = kBadRequest;
+        out.set_content(ErrorBody(fmt::format("'{}' is written twice", twice)), kJsonType);
+        return;
+    }
     Request request = Translate(in, std::move(body));
     const Faults due = Admit();
     if (due.down)
