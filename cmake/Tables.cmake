@@ -33,8 +33,10 @@ list(TRANSFORM server_table_sources PREPEND ${KV_CONTENT}/Data/)
 add_custom_command(
     OUTPUT ${KV_SERVER_TABLES}
     COMMAND ${PYTHON} -B ${KV_TABLE_TOOLS}/server_tables.py ${KV_CONTENT}/Data ${KV_DERIVED_TABLES}/level.csv
-            ${KV_CONTENT}/strings --output ${KV_SERVER_TABLES}
+            ${KV_CONTENT}/strings ${KV_DERIVED_TABLES}/stage.csv ${KV_DERIVED_TABLES}/stage1k.csv
+            --output ${KV_SERVER_TABLES}
     DEPENDS ${KV_TABLE_TOOLS}/server_tables.py ${KV_TABLE_TOOLS}/string_table.py ${server_table_sources}
-            ${KV_DERIVED_TABLES}/level.csv ${string_sources}
+            ${KV_DERIVED_TABLES}/level.csv ${KV_DERIVED_TABLES}/stage.csv ${KV_DERIVED_TABLES}/stage1k.csv
+            ${string_sources}
     COMMENT "Writing the tables that the server knows")
 target_sources(backend PRIVATE ${KV_SERVER_TABLES})

@@ -379,14 +379,21 @@ Row ReadGift(const Entry& entry) {
 }
 
 Row ReadAttendanceReward(const Node& node) {
-    return ReadGift(Entry(node, {"gift", "id", "level", "amount"}));
+    const Row gift = ReadGift(Entry(node, {"gift", "id", "level", "amount"}));
+    if (!IsGift(gift))
+        Fail(node, "expected a gift that the game can hold");
+    return gift;
 }
 
 Mail ReadMail(const Node& node) {
     const Entry entry(node, {"title", "days", "gift", "id", "level", "amount"});
     const int32_t title = entry.Get("title", Known(GameTables::Shipped().texts, "text"));
     const Row gift = ReadGift(entry);
-    return {title, gift, entry.Get("days", Within(1, kMaxMailDays))};
+    const Mail mail = {title, gift, entry.Get("days", Within(1, kMaxMailDays))};
+    // The entry's readers say where a mail is wrong; the rule that a client's mail meets too has the last word.
+    if (!IsDeliverable(mail))
+        Fail(node, "expected a mail that the game can show and claim");
+    return mail;
 }
 
 // A name as the server would keep it from a login.
@@ -414,6 +421,30 @@ StockFriend ReadStockFriend(const Node& node) {
     }
     return stock;
 }
+
+} // namespace
+
+bool IsGift(const Row& gift) {
+    using enum Kind;
+    const GameTables& tables = GameTables::Shipped();
+    const auto within = [](int32_t value, int32_t least, int32_t most) { return value >= least && value <= most; };
+    bool named = false; // the goods that the id and sub id name
+    switch (gift.kind) {
+    case Gold:
+    case Gem: named = gift.id == 0 && gift.subId == 0; break;
+    case Knight: named = GameTables::Holds(tables.knights, gift.id) && gift.subId == 0; break;
+    case Coupon: named = within(gift.subId, 1, tables.TopCouponLevel(gift.id).value_or(0)); break;
+    default: break;
+    }
+    return named && gift.quantity > 0 && gift.reserve == 0 && gift.level == 0 && gift.exclude == 0;
+}
+
+bool IsDeliverable(const Mail& mail) {
+    return IsGift(mail.gift) && mail.days >= 1 && mail.days <= kMaxMailDays &&
+           GameTables::Holds(GameTables::Shipped().texts, mail.titleId);
+}
+
+namespace {
 
 void Apply(const Node& root, Config& config) {
     const std::map<std::string, std::function<void(const Node&)>> sections = {

@@ -79,6 +79,13 @@ struct Mail {
     bool operator==(const Mail&) const = default;
 };
 
+// What a mail or a day's gift may hold, from the settings or from a client alike: an amount above 0 of gold, of gems,
+// of a knight of the game's table, or of upgrade coupons of a kind that the game has, for a level that its kind
+// reaches (as the sub id), and nothing else in the row.
+bool IsGift(const Row& gift);
+// A mail that the game can list and claim: a gift, a title from the game's texts, and a life of 1 to kMaxMailDays.
+bool IsDeliverable(const Mail& mail);
+
 // A made-up player, so that there is always somebody to borrow from.
 struct StockFriend {
     std::string name;

@@ -16,6 +16,9 @@ struct GameTables {
     static constexpr int32_t kCannonballTopUpgrade = 10;
     static constexpr int32_t kCannonballsPerCannon = 10;
 
+    // The princess's first level, where every game starts.
+    static constexpr int32_t kFirstLevel = 1;
+
     // The kinds of upgrade coupon, each for the upgrade to a level.
     static constexpr int32_t kCannonballCoupon = 1;
     static constexpr int32_t kHeroCoupon = 2;
@@ -48,6 +51,9 @@ struct GameTables {
     std::vector<int32_t> heroTopUpgrades; // in the order of `heroes`
     std::vector<int32_t> texts;
     int32_t topLevel = 0;    // the princess's
+    int64_t topExp = 0;      // the princess's experience, counted from the first level, stops here at the top
+    int32_t topGrade = 0;    // the commander's
+    int32_t lastWave = 0;    // which is then played again and again
     int32_t cannonSlots = 0; // at the commander's highest grade
     int32_t topCannonLevel = 0;
 };

@@ -4,6 +4,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -12,11 +14,85 @@ namespace {
 
 constexpr size_t kMaxBodyBytes = 256UL * 1024;
 constexpr size_t kMaxDrainedBytes = 64 * kMaxBodyBytes;
-constexpr size_t kWorkerThreads = 4;
 constexpr int kBadRequest = 400;
 constexpr int kPayloadTooLarge = 413;
 constexpr std::string_view kBearerPrefix = "Bearer ";
 constexpr const char* kJsonType = "application/json";
+
+// How long a client may leave an answer untaken, which only one that has stopped reading does.
+constexpr time_t kWriteSeconds = 5;
+// Each connection has a worker of its own, up to this many at once, so that a few silent ones, or a client's
+// connections kept open, cannot hold up the others. Past it, connections wait for a worker in turn.
+constexpr size_t kMostWorkers = 64;
+
+// Workers that are started as connections need them and then stay, as many as were ever busy at once.
+class Workers final : public httplib::TaskQueue {
+public:
+    ~Workers() override { shutdown(); }
+
+    void enqueue(std::function<void()> task) override {
+        const std::scoped_lock lock(mutex);
+        tasks.push_back(std::move(task));
+        if (idle < tasks.size() && threads.size() < kMostWorkers)
+            threads.emplace_back([this] { Work(); });
+        woken.notify_one();
+    }
+
+    // Serves what has come so far, and then ends each worker.
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        woken.notify_all();
+        for (std::thread& thread : threads) {
+            if (thread.joinable())
+                thread.join();
+        }
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            ++idle;
+            woken.wait(lock, [this] { return stopping || !tasks.empty(); });
+            --idle;
+            if (tasks.empty())
+                return;
+            std::function<void()> task = std::move(tasks.front());
+            tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable woken;
+    std::deque<std::function<void()>> tasks;
+    std::vector<std::thread> threads;
+    size_t idle = 0; // waiting for a task
+    bool stopping = false;
+};
+
+std::string ErrorBody(const std::string& message) {
+    return nlohmann::json{{"success", false}, {"message", message}}.dump();
+}
+
+// A header or query value of the request's that is written twice, of which the service would see one: neither may be
+// trusted, as with a member of a body written twice. Empty when there is none.
+std::string WrittenTwice(const httplib::Request& in) {
+    for (const char* header : {"Authorization", "Idempotency-Key", "Host"}) {
+        if (in.get_header_value_count(header) > 1)
+            return header;
+    }
+    for (const auto& [name, value] : in.params) {
+        if (in.get_param_value_count(name) > 1)
+            return name;
+    }
+    return "";
+}
 
 Request Translate(const httplib::Request& in, std::string body) {
     const std::string authorization = in.get_header_value("Authorization");
@@ -46,7 +122,15 @@ std::optional<std::string> ReadBody(const httplib::Request& in, const httplib::C
     });
     if (complete && received <= kMaxBodyBytes)
         return body;
-    out.status = received > kMaxBodyBytes ? kPayloadTooLarge : kBadRequest;
+    if (received > kMaxBodyBytes) {
+        out.status = kPayloadTooLarge;
+        out.set_content(ErrorBody(fmt::format("the body is longer than {} bytes", kMaxBodyBytes)), kJsonType);
+    } else {
+        out.status = kBadRequest;
+        out.set_content(
+            ErrorBody(in.is_multipart_form_data() ? "the body is a form, not JSON" : "the body was cut off"),
+            kJsonType);
+    }
     return std::nullopt;
 }
 
@@ -63,7 +147,17 @@ LocalServer::LocalServer(Options options)
     http->set_tcp_nodelay(true);
     // An idle connection would hold its worker, and the shutdown, for seconds.
     http->set_keep_alive_max_count(1);
-    http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkerThreads).release(); };
+    http->set_keep_alive_timeout(kSilenceSeconds);
+    http->set_read_timeout(kSilenceSeconds, 0);
+    http->set_write_timeout(kWriteSeconds);
+    http->new_task_queue = [] { return new Workers(); };
+    // What the library turns away itself, a request line that it cannot read or an address too long, says so too.
+    http->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& out) {
+        if (!out.body.empty())
+            return httplib::Server::HandlerResponse::Unhandled;
+        out.set_content(ErrorBody(fmt::format("the request was turned away with status {}", out.status)), kJsonType);
+        return httplib::Server::HandlerResponse::Handled;
+    }));
     Route();
     address = fmt::format("http://{}:{}", options.host, Bind(options));
 
@@ -107,6 +201,11 @@ int LocalServer::Bind(const Options& options) {
 }
 
 void LocalServer::Answer(const httplib::Request& in, std::string body, httplib::Response& out) {
+    if (const std::string twice = WrittenTwice(in); !twice.empty()) {
+        out.status = kBadRequest;
+        out.set_content(ErrorBody(fmt::format("'{}' is written twice", twice)), kJsonType);
+        return;
+    }
     Request request = Translate(in, std::move(body));
     const Faults due = Admit();
     if (due.down)

@@ -44,6 +44,11 @@ public:
         bool countTraffic = false;
     };
 
+    // How long a connection may keep its worker while it sends nothing, before its request and within it. Every
+    // client of this server sends its whole request as soon as it has connected, and this one is near, on this
+    // machine or its network: one that is silent for so long has gone, or means harm.
+    static constexpr int kSilenceSeconds = 2;
+
     // Is listening when it returns. Throws when the database cannot be opened or the port is taken.
     explicit LocalServer(Options options);
     ~LocalServer();

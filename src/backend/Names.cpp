@@ -1,28 +1,19 @@
 #include "backend/Names.h"
 
-#include <cstdint>
-#include <optional>
+#include "base/Utf8.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace kv::backend {
 namespace {
 
-// The character that begins at `at`, which then moves past it; none for bytes that begin no valid one.
-std::optional<char32_t> NextCharacter(std::string_view text, size_t& at) {
-    const auto lead = uint8_t(text[at++]);
-    const int length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-    if (length == 0)
-        return std::nullopt;
-    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-    for (int next = 1; next < length; ++next) {
-        if (at == text.size() || (uint8_t(text[at]) & 0xC0) != 0x80)
-            return std::nullopt;
-        character = character << 6 | (uint8_t(text[at++]) & 0x3F);
-    }
-    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000}; // by length: no character written overlong
-    if (character < kLeast[length] || character > 0x10FFFF || (character >= 0xD800 && character < 0xE000))
-        return std::nullopt;
-    return character;
-}
+constexpr char32_t kBrailleBlank = 0x2800; // drawn as nothing, and so a favourite of empty-looking names
 
 // Controls, and the marks that embed, override or isolate a direction: they would turn the row's text around.
 bool IsHidden(char32_t c) {
@@ -31,39 +22,84 @@ bool IsHidden(char32_t c) {
            (c >= 0xFFF9 && c <= 0xFFFB);
 }
 
-void Append(std::string& text, char32_t c) {
-    if (c < 0x80) {
-        text += char(c);
-    } else if (c < 0x800) {
-        text += char(0xC0 | c >> 6);
-        text += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += char(0xE0 | c >> 12);
-        text += char(0x80 | (c >> 6 & 0x3F));
-        text += char(0x80 | (c & 0x3F));
-    } else {
-        text += char(0xF0 | c >> 18);
-        text += char(0x80 | (c >> 12 & 0x3F));
-        text += char(0x80 | (c >> 6 & 0x3F));
-        text += char(0x80 | (c & 0x3F));
+bool IsLineSpace(char32_t c) {
+    return c == U'\t' || c == U'\n' || c == U'\r';
+}
+
+// Shows nothing of its own: a space of any width, a joiner, a selector, a filler.
+bool IsBlank(char32_t c) {
+    return u_isUWhiteSpace(UChar32(c)) || u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           c == kBrailleBlank;
+}
+
+// Joins what stands on either side of it; at the end of a name, it joins nothing.
+bool IsJoiner(char32_t c) {
+    return c == 0x034F || c == 0x200B || c == 0x200C || c == 0x200D || c == 0x2060;
+}
+
+// The edges of the characters as a reader counts them, the grapheme clusters, of well-formed UTF-8: an emoji of a
+// family, a letter with its marks, a flag.
+std::vector<size_t> ClusterEdges(const std::string& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    thread_local const std::unique_ptr<icu::BreakIterator> clusters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    UText* source = utext_openUTF8(nullptr, text.data(), int64_t(text.size()), &status);
+    if (clusters)
+        clusters->setText(source, status);
+    if (U_FAILURE(status) || !clusters) {
+        utext_close(source);
+        throw std::runtime_error(std::string("cannot find the characters of a name: ") + u_errorName(status));
     }
+    std::vector<size_t> edges;
+    for (int32_t edge = clusters->first(); edge != icu::BreakIterator::DONE; edge = clusters->next())
+        edges.push_back(size_t(edge));
+    utext_close(source);
+    return edges;
+}
+
+// The name's characters that are shown as they are: well-formed, and with no hidden character.
+std::string Shown(std::string_view name) {
+    std::string shown;
+    for (size_t at = 0; at < name.size();) {
+        const std::optional<char32_t> character = DecodeUtf8At(name, at);
+        if (character && IsLineSpace(*character))
+            shown += ' ';
+        else if (character && !IsHidden(*character))
+            AppendUtf8(shown, *character);
+    }
+    return shown;
 }
 
 } // namespace
 
 std::string CleanName(std::string_view name) {
+    const std::string shown = Shown(name);
+    const std::vector<size_t> edges = ClusterEdges(shown);
+
     std::string clean;
-    size_t kept = 0; // the bytes up to the last character that is no space
-    for (size_t at = 0, count = 0; at < name.size() && count < kMaxNameCharacters;) {
-        std::optional<char32_t> character = NextCharacter(name, at);
-        if (character == U'\t' || character == U'\n' || character == U'\r')
-            character = U' ';
-        if (!character || IsHidden(*character) || (*character == U' ' && count == 0))
+    size_t count = 0;
+    size_t kept = 0; // the bytes up to the last character that shows something
+    for (size_t edge = 1; edge < edges.size(); ++edge) {
+        const std::string_view cluster = std::string_view(shown).substr(edges[edge - 1], edges[edge] - edges[edge - 1]);
+        size_t characters = 0;
+        size_t shownEnd = 0; // of the cluster, past its last character that is no blank nor joiner
+        bool blank = true;
+        for (size_t at = 0; at < cluster.size();) {
+            const char32_t character = *DecodeUtf8At(cluster, at);
+            ++characters;
+            blank = blank && IsBlank(character);
+            if (!IsJoiner(character))
+                shownEnd = at;
+        }
+        // A cluster is kept whole or not at all, so that no joiner is left hanging.
+        if (count + characters > kMaxNameCharacters)
+            break;
+        if (blank && clean.empty())
             continue;
-        Append(clean, *character);
-        ++count;
-        if (*character != U' ')
-            kept = clean.size();
+        if (!blank)
+            kept = clean.size() + shownEnd;
+        clean += cluster;
+        count += characters;
     }
     clean.resize(kept);
     return clean;

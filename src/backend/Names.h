@@ -11,8 +11,9 @@ namespace kv::backend {
 inline constexpr size_t kMaxNameCharacters = 32;
 
 // A name as the server keeps and shows it: valid UTF-8 without control characters or marks that turn the direction
-// of the text around it, a tab or a line break read as a space, no space at either end, and at most
-// kMaxNameCharacters characters.
+// of the text around it, a tab or a line break read as a space, no space or joiner at either end, and at most
+// kMaxNameCharacters code points, cut at the edge of a character as its reader sees it (an emoji of a family is one,
+// of seven code points). A name that shows nothing, of spaces, joiners and fillers only, is no name: empty.
 std::string CleanName(std::string_view name);
 
 } // namespace kv::backend

@@ -3,20 +3,24 @@
 #include "backend/Calendar.h"
 #include "backend/rules/Rules.h"
 #include "base/GemPack.h"
+#include "base/Utf8.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <ctime>
+#include <set>
 
 namespace kv::backend {
 namespace {
 
 constexpr int kStatusNormal = 1;
 constexpr int kStatusDuplicateLogin = 2;
+// An answer is kept under its key for so long, which covers any resend of a game that has kept its change. A gem pack
+// is paid for outside the game, and the phone's store hands an unconfirmed one back at any later launch, however
+// late: the answer that paid it is kept for good, under its order, so that it is never paid twice. A refusal is not
+// kept, so the pack pays when it is sent again.
 constexpr int64_t kAnswerLifetime = kWeek;
-// A gem pack is paid for outside the game, and the phone's store hands an unconfirmed one back at any later launch,
-// however late: the answer that paid it is kept for good, under its key and under its order, so that it is never paid
-// twice. A refusal is not kept, so the pack pays when it is sent again.
 constexpr size_t kMaxKeyLength = 128;
 
 constexpr std::string_view kBasePaths[] = {kReleaseBasePath, "/dev/qzt_deziro"};
@@ -84,10 +88,42 @@ const Endpoint& FindEndpoint(const Request& request) {
     throw BadRequest("no such endpoint", kNotFound);
 }
 
+// What the JSON reader says is wrong, without the name of its exception.
+std::string Cause(const Json::exception& error) {
+    const std::string_view what = error.what();
+    const size_t named = what.find("] ");
+    return std::string(named == what.npos ? what : what.substr(named + 2));
+}
+
+// Like the settings reader, refuses a member written twice: the reader would keep one and drop the other.
 Json ParseBody(const std::string& text) {
     if (text.empty())
         return Json::object();
-    Json body = Json::parse(text, nullptr, false);
+    if (const std::optional<size_t> damaged = FindInvalidUtf8(text))
+        throw BadRequest(fmt::format("the body is not UTF-8 at byte {}", *damaged));
+
+    std::vector<std::set<std::string>> members; // of each object open around the reader
+    std::optional<std::string> twice;
+    const Json::parser_callback_t check = [&](int, Json::parse_event_t event, Json& parsed) {
+        using enum Json::parse_event_t;
+        if (event == object_start)
+            members.emplace_back();
+        else if (event == object_end)
+            members.pop_back();
+        else if (event == key && !members.back().insert(parsed.get<std::string>()).second && !twice)
+            twice = parsed.get<std::string>();
+        return true;
+    };
+    Json body;
+    try {
+        body = Json::parse(text, check);
+    } catch (const Json::parse_error& error) {
+        throw BadRequest("the body is not JSON: " + Cause(error));
+    } catch (const Json::out_of_range& error) {
+        throw BadRequest("the body holds a number out of range: " + Cause(error));
+    }
+    if (twice)
+        throw BadRequest(fmt::format("'{}' is written twice", *twice));
     if (!body.is_object())
         throw BadRequest("the body is not a JSON object");
     return body;
@@ -103,23 +139,30 @@ bool Authenticate(Call& call) {
     return token.getColumn(1).getInt() != 0;
 }
 
-bool IsLasting(const std::string& key) {
-    return key.starts_with(kGemPackKeyPrefix);
-}
-
-// The store's order that a gem pack pays: named in the body, or, by a game that names it only in its key, there.
-// Only a gem pack names one.
-std::string OrderOf(const Call& call) {
+// The store's order that a gem pack pays. Every pack names one, in its body, in its key or in both alike: the order
+// is what tells a pack from its resend, and only a pack names one or goes under a pack's key.
+std::string OrderOf(const Call& call, bool isItemAction) {
+    const std::string& key = call.request.idempotencyKey;
     const auto action = call.body.find("action");
-    const bool isPack = action != call.body.end() && *action == static_cast<int32_t>(Action::GemPackPurchase);
+    const bool isPack =
+        isItemAction && action != call.body.end() && *action == static_cast<int32_t>(Action::GemPackPurchase);
     const auto named = call.body.find("order");
     std::string order = named == call.body.end() || named->is_null() ? "" : ReadText(call.body, "order");
     if (order.size() > kMaxKeyLength)
         throw BadRequest("the order is too long");
-    if (!order.empty() && !isPack)
+    if (!isPack && !order.empty())
         throw BadRequest("only a gem pack names a store's order");
-    if (order.empty() && isPack)
-        order = OrderOfGemPackKey(call.request.idempotencyKey);
+    if (!isPack && key.starts_with(kGemPackKeyPrefix))
+        throw BadRequest("only a gem pack goes under a gem pack's key");
+    if (!isPack)
+        return "";
+
+    if (order.empty())
+        order = OrderOfGemPackKey(key);
+    if (order.empty())
+        throw BadRequest("a gem pack names the store's order that it pays");
+    if (!key.empty() && key != GemPackKey(order))
+        throw BadRequest(fmt::format("the gem pack of order '{}' goes under the key '{}'", order, GemPackKey(order)));
     return order;
 }
 
@@ -151,8 +194,7 @@ std::optional<std::string> RecallAnswer(Call& call) {
 }
 
 void RememberAnswer(Call& call, const std::string& answer) {
-    call.store.Run("DELETE FROM answer WHERE given_at < ? AND key NOT GLOB ?", call.now - kAnswerLifetime,
-                   std::string(kGemPackKeyPrefix) + "*");
+    call.store.Run("DELETE FROM answer WHERE given_at < ?", call.now - kAnswerLifetime);
     call.store.Run("INSERT INTO answer VALUES (?, ?, ?, ?)", call.account, call.request.idempotencyKey, call.now,
                    answer);
 }
@@ -172,15 +214,16 @@ std::string Answer(const Endpoint& endpoint, Call& call, Store::Transaction& tra
     const bool isLogin = endpoint.act == LogIn; // its bearer is the platform's token, not one of ours
     const bool isWrite = endpoint.method == "POST" && !isLogin;
     const bool tokenReplaced = !isLogin && Authenticate(call);
-    const bool isKeyed = isWrite && !call.request.idempotencyKey.empty();
+    // A gem pack's answer is kept by its order, for good; any other under its key, for a while.
+    const std::string order = OrderOf(call, endpoint.act == ApplyItemAction);
+    const bool isKeyed = isWrite && order.empty() && !call.request.idempotencyKey.empty();
 
     if (isKeyed) {
         if (std::optional<std::string> earlier = RecallAnswer(call))
             return *earlier;
     }
 
-    // An order is paid once, whatever key it comes under; one that another account was paid is refused.
-    const std::string order = endpoint.act == ApplyItemAction ? OrderOf(call) : "";
+    // An order is paid once, whatever came before; one that another account was paid is refused.
     const std::optional<Payment> payment = order.empty() ? std::nullopt : RecallPayment(call, order);
     if (payment && payment->account == call.account)
         return payment->answer;
@@ -194,7 +237,7 @@ std::string Answer(const Endpoint& endpoint, Call& call, Store::Transaction& tra
         endpoint.report(call);
 
     std::string answer = Dump(call.answer);
-    if (isKeyed && !lockedOut && (call.succeeded || !IsLasting(call.request.idempotencyKey)))
+    if (isKeyed && !lockedOut)
         RememberAnswer(call, answer);
     if (call.succeeded && !order.empty())
         RememberPayment(call, order, answer);

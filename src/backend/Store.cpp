@@ -1,7 +1,5 @@
 #include "backend/Store.h"
 
-#include "base/GemPack.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -48,15 +46,24 @@ CREATE TABLE IF NOT EXISTS paid_order (
     store_order TEXT PRIMARY KEY, account INTEGER, paid_at INTEGER, body TEXT, times INTEGER);
 )sql";
 
-// Brings a file of an earlier version up to this one, a step per version; `user_version` counts the steps taken.
+// Brings a file of an earlier version up to this one, a step per version; `user_version` counts the steps taken. Each
+// step reads the file as it was written then, so it holds the names and numbers of that time, not of today.
 constexpr void (*kUpgrades[])(Store&) = {
     // The orders paid before they were kept on their own, from the answers that paid them under their packs' keys.
     [](Store& store) {
-        const auto prefix = std::ssize(kGemPackKeyPrefix);
+        constexpr std::string_view kPackKeyPrefix = "gem-pack-";
+        constexpr int kPackAction = 520;
         store.Run("INSERT OR IGNORE INTO paid_order SELECT substr(key, ?1 + 1), account, given_at, body, 1 "
-                  "FROM answer WHERE substr(key, 1, ?1) = ?2 AND instr(body, '\"action\":520') > 0 "
-                  "AND instr(body, '\"success\":true') > 0 ORDER BY given_at",
-                  prefix, std::string(kGemPackKeyPrefix));
+                  "FROM answer WHERE substr(key, 1, ?1) = ?2 AND json_valid(body) "
+                  "AND json_extract(body, '$.action') = ?3 AND json_extract(body, '$.success') = 1 ORDER BY given_at",
+                  std::ssize(kPackKeyPrefix), std::string(kPackKeyPrefix), kPackAction);
+    },
+    // Answers were kept for good under the keys of gem packs, which their orders now keep; an answer of another
+    // action under such a key was kept for good too, though nothing would ever ask for it.
+    [](Store& store) {
+        constexpr std::string_view kPackKeyPrefix = "gem-pack-";
+        store.Run("DELETE FROM answer WHERE substr(key, 1, ?1) = ?2", std::ssize(kPackKeyPrefix),
+                  std::string(kPackKeyPrefix));
     },
 };
 

@@ -150,16 +150,17 @@ TEST_F(ItemActions, EveryHoldingStopsAtTheTopOfItsTypeOnceTheRowsAreAddedUp) {
         player.gold = player.exp = kNearlyAll;
         player.gem = INT32_MAX - 10;
     });
+    const GameTables& tables = GameTables::Shipped();
     service->SetHolding(account, {Kind::Knight, 10001, 0, INT32_MAX - 1});
     ASSERT_TRUE(Confirms(600, {Gold(1000), Gold(-5), {Kind::Exp, 0, 0, 1000}, Gems(30), Gems(-5)}));
     ASSERT_TRUE(Confirms(800, {Gold(-5), {Kind::Knight, 10001, 0, 2}}));
     EXPECT_EQ(Record().gold, INT64_MAX - 5);
-    EXPECT_EQ(Record().exp, INT64_MAX);
+    EXPECT_EQ(Record().exp, tables.topExp);
     EXPECT_EQ(Record().gem, INT32_MAX);
     EXPECT_THAT(Holdings(), Contains(Row{Kind::Knight, 10001, 0, INT32_MAX}));
 
     // The princess's level stops at the top of the game's level table, which the record may hold.
-    const int32_t topLevel = GameTables::Shipped().topLevel;
+    const int32_t topLevel = tables.topLevel;
     ASSERT_TRUE(Confirms(690, {{Kind::Level, 0, 0, INT32_MAX}}));
     EXPECT_EQ(Record().level, topLevel);
     Json upload = kNewPlayer;
@@ -167,6 +168,33 @@ TEST_F(ItemActions, EveryHoldingStopsAtTheTopOfItsTypeOnceTheRowsAreAddedUp) {
     ASSERT_TRUE(Grants("/player", upload));
     ASSERT_TRUE(Confirms(690, {{Kind::Level, 0, 0, 1}}));
     EXPECT_EQ(Record().level, topLevel);
+}
+
+// The record holds what the game's tables allow, as the rows come: a report, never refused, stops at the bounds of
+// the tables; anything else that would cross them is refused whole.
+TEST_F(ItemActions, TheRecordStaysWithinTheGamesTables) {
+    const GameTables& tables = GameTables::Shipped();
+    const Player record = Record();
+    const std::pair<int, std::vector<Row>> refused[] = {
+        {800, {{Kind::Level, 0, 0, -1}}},
+        {500, {{Kind::Level, 0, 0, 3}, {Kind::Level, 0, 0, -4}, Gold(10)}},
+        {130, {{Kind::Grade, 0, 0, tables.topGrade + 1}}},
+        {130, {{Kind::Grade, 0, 0, -1}}},
+    };
+    for (const auto& [action, rows] : refused)
+        EXPECT_FALSE(Confirms(action, rows)) << ItemBody(action, rows);
+    EXPECT_EQ(Record(), record);
+
+    ASSERT_TRUE(Confirms(130, {{Kind::Grade, 0, 0, tables.topGrade}, Gold(-1)}));
+    ASSERT_TRUE(Confirms(600, {{Kind::Level, 0, 0, -5},
+                               {Kind::Wave, 0, 0, INT32_MAX},
+                               {Kind::Exp, 0, 0, INT32_MAX},
+                               {Kind::Grade, 0, 0, 3}}));
+    const Player reported = Record();
+    EXPECT_EQ(reported.level, GameTables::kFirstLevel);
+    EXPECT_EQ(reported.wave, tables.lastWave);
+    EXPECT_EQ(reported.exp, tables.topExp);
+    EXPECT_EQ(reported.grade, tables.topGrade);
 }
 
 TEST_F(ItemActions, ARepeatedKeyCountsOnceAndARepeatedBodyTwice) {
@@ -179,14 +207,13 @@ TEST_F(ItemActions, ARepeatedKeyCountsOnceAndARepeatedBodyTwice) {
 }
 
 // The phone's store may hand back a pack whose answer was lost at any later launch; other answers last a week.
-TEST_F(ItemActions, AGemPacksKeyIsRememberedForGoodAndOtherKeysForAWeek) {
-    const Json pack = ItemBody(520, {Gems(20)});
+TEST_F(ItemActions, AGemPackIsRememberedForGoodAndOtherKeysForAWeek) {
     const Json purchase = ItemBody(800, {Gold(-400)});
-    const Json paid = Post("/item", pack, "gem-pack-order-1");
+    const Json paid = Post("/item", Pack(20, "order-1"), "gem-pack-order-1");
     Post("/item", purchase, "one");
     now += kWeek + kDay;
     Post("/item", ItemBody(800, {Gold(-100)}), "two"); // any keyed write clears what has expired
-    EXPECT_EQ(Post("/item", pack, "gem-pack-order-1"), paid);
+    EXPECT_EQ(Post("/item", Pack(20, "order-1"), "gem-pack-order-1"), paid);
     Post("/item", purchase, "one");
     EXPECT_EQ(Record().gem, 30);
     EXPECT_EQ(Record().gold, 1000 - 400 - 100 - 400);
@@ -209,21 +236,21 @@ TEST_F(ItemActions, ARefusedGemPackPaysWhenItIsSentAgainAndOnlyThen) {
     EXPECT_EQ(Record().gem, 30);
 }
 
-// The store's order is the purchase: a game that sends it again under another key, or under none, is answered as it
-// was the first time, and the server pays it once.
-TEST_F(ItemActions, AStoreOrderIsPaidOnceWhateverKeyItComesUnder) {
+// The store's order is the purchase: a game that sends it again, with or without its key, is answered as it was the
+// first time, and the server pays it once.
+TEST_F(ItemActions, AStoreOrderIsPaidOnceHoweverItComesAgain) {
     const Json paid = Post("/item", Pack(20, "order-1"), "gem-pack-order-1");
     ASSERT_EQ(paid["success"], true);
-    for (const std::string& key : {"gem-pack-order-1", "another-key", "gem-pack-order-1-again", ""})
+    for (const std::string& key : {"gem-pack-order-1", ""})
         EXPECT_EQ(Post("/item", Pack(20, "order-1"), key), paid) << "under the key '" << key << "'";
     EXPECT_EQ(Post("/item", ItemBody(520, {Gems(20)}), "gem-pack-order-1"), paid);
     Restart();
-    EXPECT_EQ(Post("/item", Pack(20, "order-1"), "after-a-restart"), paid);
+    EXPECT_EQ(Post("/item", Pack(20, "order-1")), paid);
     EXPECT_EQ(Record().gem, 30);
 
     // A game that names the order only in the key pays it once with a game that names it in the body.
     EXPECT_EQ(Post("/item", ItemBody(520, {Gems(5)}), "gem-pack-order-2")["success"], true);
-    EXPECT_EQ(Post("/item", Pack(5, "order-2"), "a-third-key")["success"], true);
+    EXPECT_EQ(Post("/item", Pack(5, "order-2"), "gem-pack-order-2")["success"], true);
     EXPECT_EQ(Post("/item", Pack(7, "order-3"))["success"], true);
     EXPECT_EQ(Record().gem, 30 + 5 + 7);
     EXPECT_THAT(service->GetPaidOrders(),
@@ -236,14 +263,14 @@ TEST_F(ItemActions, AnOrderThatWasNotPaidPaysLaterAndOnlyForItsBuyer) {
                     .path = "/item",
                     .body = Pack(20, "order-1").dump(),
                     .bearer = token,
-                    .idempotencyKey = "first",
+                    .idempotencyKey = "gem-pack-order-1",
                     .refuse = true};
     EXPECT_EQ(Ask(refused)["success"], false);
-    EXPECT_EQ(Post("/item", Pack(-20, "order-1"), "second")["success"], false) << "a pack that would overdraw";
+    EXPECT_EQ(Post("/item", Pack(-20, "order-1"), "gem-pack-order-1")["success"], false)
+        << "a pack that would overdraw";
     EXPECT_THAT(service->GetPaidOrders(), testing::IsEmpty());
-    const Json paid = Post("/item", Pack(20, "order-1"), "third");
+    const Json paid = Post("/item", Pack(20, "order-1"));
     EXPECT_EQ(paid["success"], true);
-    refused.idempotencyKey = "fourth";
     EXPECT_EQ(Ask(refused), paid);
 
     const std::string buyer = token;
@@ -252,39 +279,85 @@ TEST_F(ItemActions, AnOrderThatWasNotPaidPaysLaterAndOnlyForItsBuyer) {
     EXPECT_EQ(Post("/item", Pack(20, "order-1"), "gem-pack-order-1")["success"], false);
     EXPECT_EQ(service->GetPlayer(other).gem, 10);
     token = buyer;
-    EXPECT_EQ(Post("/item", Pack(20, "order-1"), "fifth"), paid);
+    EXPECT_EQ(Post("/item", Pack(20, "order-1"), "gem-pack-order-1"), paid);
     EXPECT_EQ(Record().gem, 30);
     EXPECT_THAT(service->GetPaidOrders(),
                 ElementsAre(AllOf(IsPaid("order-1", 1), Field("account", &PaidOrder::account, account))));
 }
 
-TEST_F(ItemActions, AnOrderIsAGemPacksAndATextOfAKeysLength) {
+// A pack names its order, and its key names the same; only a pack names one or goes under a pack's key. Else a key
+// of one order would keep the answer that paid another, and the first would then read as paid and never be.
+TEST_F(ItemActions, AnOrderIsAGemPacksAndItsKeyNamesTheSameOrder) {
     Json purchase = ItemBody(800, {Gold(-400)});
     purchase["order"] = "order-1";
     Json wrongType = Pack(20, "");
     wrongType["order"] = 7;
-    for (const Json& body : {purchase, wrongType, Pack(20, std::string(129, 'o'))}) {
+    const std::pair<Json, std::string> cases[] = {
+        {purchase, "key"},
+        {ItemBody(800, {Gold(-400)}), "gem-pack-order-1"},
+        {wrongType, "key"},
+        {Pack(20, std::string(129, 'o')), ""},
+        {Pack(20, "order-b"), "gem-pack-order-a"},
+        {Pack(20, "order-b"), "another-key"},
+        {ItemBody(520, {Gems(20)}), "another-key"},
+        {ItemBody(520, {Gems(20)}), ""},
+        {ItemBody(520, {Gems(20)}), "gem-pack-"},
+    };
+    for (const auto& [body, key] : cases) {
         const Response response = service->Serve(
-            {.method = "POST", .path = "/item", .body = body.dump(), .bearer = token, .idempotencyKey = "key"});
-        EXPECT_EQ(response.status, 400) << body.dump().substr(0, 80) << ": " << response.body;
+            {.method = "POST", .path = "/item", .body = body.dump(), .bearer = token, .idempotencyKey = key});
+        EXPECT_EQ(response.status, 400) << body.dump().substr(0, 80) << " under '" << key << "': " << response.body;
     }
+    const Response player = service->Serve({.method = "POST",
+                                            .path = "/player",
+                                            .body = kNewPlayer.dump(),
+                                            .bearer = token,
+                                            .idempotencyKey = "gem-pack-order-1"});
+    EXPECT_EQ(player.status, 400) << player.body;
     EXPECT_EQ(Record().gem, 10);
     EXPECT_EQ(Record().gold, 1000);
+    EXPECT_THAT(service->GetPaidOrders(), testing::IsEmpty());
+
+    // Each order then pays, once, under its own key.
+    EXPECT_EQ(Post("/item", Pack(20, "order-a"), "gem-pack-order-a")["success"], true);
+    EXPECT_EQ(Post("/item", Pack(20, "order-b"), "gem-pack-order-b")["success"], true);
+    EXPECT_EQ(Record().gem, 50);
 }
 
-// A file of the version that knew packs only by their keys: the orders that it paid stay paid.
+// A file of the version that knew packs only by the answers under their keys: the orders that it paid stay paid, and
+// nothing else is taken for a payment, not an answer of another action nor one that was refused.
 TEST_F(ItemActions, AFileOfAnEarlierVersionKeepsTheOrdersThatItPaid) {
-    const Json paid = Post("/item", ItemBody(520, {Gems(20)}), "gem-pack-order-1");
-    Post("/item", ItemBody(800, {Gold(-400)}), "gem-pack-not-a-payment");
     service.reset();
     {
         SQLite::Database file((folder.path / "server.db").string(), SQLite::OPEN_READWRITE);
         file.exec("DROP TABLE paid_order; PRAGMA user_version = 0");
+        SQLite::Statement insert(file, "INSERT INTO answer VALUES (?, ?, 1, ?)");
+        const std::pair<std::string, Json> answers[] = {
+            {"gem-pack-order-1", {{"action", 520}, {"items", Json::array()}, {"success", true}, {"status", 1}}},
+            {"gem-pack-order-2", {{"action", 5200}, {"items", Json::array()}, {"success", true}, {"status", 1}}},
+            {"gem-pack-order-3", {{"action", 520}, {"items", Json::array()}, {"success", false}, {"status", 1}}},
+            {"other-order-4", {{"action", 520}, {"items", Json::array()}, {"success", true}, {"status", 1}}},
+        };
+        for (const auto& [key, body] : answers) {
+            insert.bind(1, account);
+            insert.bind(2, key);
+            insert.bind(3, body.dump());
+            insert.exec();
+            insert.reset();
+        }
     }
     Restart();
-    EXPECT_EQ(Post("/item", Pack(20, "order-1"), "a-new-key"), paid);
-    EXPECT_EQ(Record().gem, 30);
     EXPECT_THAT(service->GetPaidOrders(), ElementsAre(IsPaid("order-1", 1)));
+    EXPECT_EQ(Post("/item", Pack(20, "order-1"), "gem-pack-order-1")["success"], true);
+    EXPECT_EQ(Record().gem, 10) << "order-1 was paid before";
+    for (const char* order : {"order-2", "order-3"})
+        EXPECT_EQ(Post("/item", Pack(1, order), "gem-pack-" + std::string(order))["success"], true) << order;
+    EXPECT_EQ(Record().gem, 12);
+
+    service.reset();
+    SQLite::Database file((folder.path / "server.db").string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(file.execAndGet("SELECT count(*) FROM answer WHERE key GLOB 'gem-pack-*'").getInt(), 0)
+        << "the answers under packs' keys are gone, paid or not";
 }
 
 } // namespace

@@ -160,6 +160,11 @@ TEST_F(LiveFeatures, AMailIsTakenOnlyWithATitleAndGoodsThatTheGameHolds) {
         mail(44902, Gems(0)),
         mail(44901, Gold(100), 0),
         mail(44901, Gold(100), kMaxMailDays + 1),
+        mail(44903, {Kind::Knight, 10001, 7, 1, 0, 50}),
+        mail(44903, {Kind::Knight, 10001, 0, 1, 1}),
+        mail(44901, {Kind::Gold, 777, 0, 100, 0, -3}),
+        mail(44901, {Kind::Gem, 0, 3, 100}),
+        mail(44904, {Kind::Coupon, GameTables::kHeroCoupon, 1, 1, 0, 4, 1}),
     };
     const Json inbox = Get("/inbox")["inboxs"];
     for (const Json& body : refused)
@@ -174,6 +179,53 @@ TEST_F(LiveFeatures, AMailIsTakenOnlyWithATitleAndGoodsThatTheGameHolds) {
     };
     for (const Json& body : taken)
         EXPECT_TRUE(Grants("/inbox/apply", body)) << body;
+}
+
+// The welcome mail of the settings and a mail that a client posts meet one rule: each case, written both ways, is
+// taken by both or by neither.
+TEST_F(LiveFeatures, TheSettingsAndAClientPostMailByOneRule) {
+    const struct {
+        const char* entry;
+        Mail mail;
+        bool taken;
+    } cases[] = {
+        {"{title: 44903, gift: knights, id: 10001, amount: 2, days: 7}", {44903, {Kind::Knight, 10001, 0, 2}, 7}, true},
+        {"{title: 44904, gift: hero_coupon, level: 1, amount: 1, days: 7}",
+         {44904, {Kind::Coupon, GameTables::kHeroCoupon, 1, 1}, 7},
+         true},
+        {"{title: 44901, gift: gold, amount: 5, days: 3}", {44901, Gold(5), 3}, true},
+        {"{title: 44903, gift: knights, id: 10001, level: 50, amount: 1, days: 7}",
+         {44903, {Kind::Knight, 10001, 0, 1, 0, 50}, 7},
+         false},
+        {"{title: 44901, gift: gold, id: 777, level: -3, amount: 5, days: 3}",
+         {44901, {Kind::Gold, 777, 0, 5, 0, -3}, 3},
+         false},
+        {"{title: 44901, gift: gold, id: 777, amount: 5, days: 3}", {44901, {Kind::Gold, 777, 0, 5}, 3}, false},
+        {"{title: 44901, gift: gems, level: 2, amount: 5, days: 3}", {44901, {Kind::Gem, 0, 0, 5, 0, 2}, 3}, false},
+        {"{title: 44904, gift: hero_coupon, level: 99, amount: 1, days: 7}",
+         {44904, {Kind::Coupon, GameTables::kHeroCoupon, 99, 1}, 7},
+         false},
+        {"{title: 44903, gift: knights, id: 99999, amount: 1, days: 7}",
+         {44903, {Kind::Knight, 99999, 0, 1}, 7},
+         false},
+        {"{title: 44902, gift: gems, amount: 0, days: 7}", {44902, Gems(0), 7}, false},
+        {"{title: 44901, gift: gold, amount: 5, days: 0}", {44901, Gold(5), 0}, false},
+        {"{title: 1, gift: gold, amount: 5, days: 3}", {1, Gold(5), 3}, false},
+    };
+    for (const auto& [entry, mail, taken] : cases) {
+        Config settings = Config::Default();
+        bool read = true;
+        try {
+            settings.Replace(std::string("welcome_mail: [") + entry + "]");
+        } catch (const std::exception&) {
+            read = false;
+        }
+        const Json posted = {
+            {"title_id", mail.titleId}, {"item", ItemBody(0, {mail.gift})["items"][0]}, {"expired_day", mail.days}};
+        EXPECT_EQ(read, taken) << "the settings: " << entry;
+        EXPECT_EQ(Grants("/inbox/apply", posted), taken) << "a client: " << posted;
+        EXPECT_EQ(IsDeliverable(mail), taken) << entry;
+    }
 }
 
 TEST_F(LiveFeatures, FriendsLendTheirPortraitHeroUpToADailyLimit) {

@@ -1,15 +1,23 @@
 #include "backend/LocalServer.h"
 
 #include "backend/ServiceFixture.h"
+#include "base/GemPack.h"
+
+#include <fmt/format.h>
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <random>
 
 namespace kv::backend {
 namespace {
+
+using namespace std::string_literals;
 
 constexpr const char* kJsonType = "application/json";
 
@@ -72,7 +80,9 @@ TEST(LocalServerTest, ABodyOverTheLimitIsTurnedAwayEvenInChunks) {
         sink.done();
         return true;
     };
-    EXPECT_EQ(client.Post("/item", inChunks, kJsonType)->status, 413);
+    const auto chunked = client.Post("/item", inChunks, kJsonType);
+    EXPECT_EQ(chunked->status, 413);
+    EXPECT_THAT(Json::parse(chunked->body)["message"], testing::HasSubstr("longer than 262144 bytes"));
     EXPECT_EQ(server.GetService().GetPlayer(1).gold, 1000);
     // Nothing is counted where no one asked for it.
     EXPECT_TRUE(server.GetTraffic().received.empty());
@@ -80,7 +90,7 @@ TEST(LocalServerTest, ABodyOverTheLimitIsTurnedAwayEvenInChunks) {
 
 // The fault search reports what reached the server from this count: a resend under the key of an order is the order
 // once, and so is the resend of one that was refused, which the server refuses again. A paid store order that comes
-// under a new key is received again, and answered with its first answer, but not applied again.
+// again without its key is received again, and answered with its first answer, but not applied again.
 TEST(LocalServerTest, CountsEachRequestOnceByItsKeyAndWhatWasApplied) {
     const ScratchFolder folder;
     LocalServer server({.database = folder.path / "server.db", .countTraffic = true});
@@ -90,8 +100,8 @@ TEST(LocalServerTest, CountsEachRequestOnceByItsKeyAndWhatWasApplied) {
         const httplib::Headers headers = key.empty() ? httplib::Headers{} : httplib::Headers{{"Idempotency-Key", key}};
         return client.Post("/item", headers, body.dump(), kJsonType)->status;
     };
-    const auto buy = [&](const std::string& key, int gems) {
-        return post(key, ItemBody(520, {Gems(gems), {Kind::Gun, 10001, 0, 1}}));
+    const auto buy = [&](const std::string& key, int gold) {
+        return post(key, ItemBody(500, {Gold(gold), {Kind::Gun, 10001, 0, 1}}));
     };
     Json pack = ItemBody(520, {Gems(20)});
     pack["order"] = "order-1";
@@ -105,15 +115,122 @@ TEST(LocalServerTest, CountsEachRequestOnceByItsKeyAndWhatWasApplied) {
     EXPECT_EQ(buy("", 10), 200);
     EXPECT_EQ(buy("", 10), 200);
     EXPECT_EQ(post("gem-pack-order-1", pack), 200);
-    EXPECT_EQ(post("another-key", pack), 200);
+    EXPECT_EQ(post("", pack), 200);
     client.Post("/item", ItemBody(800, {Gold(-1 << 30)}).dump(), kJsonType);
 
     const Traffic traffic = server.GetTraffic();
-    EXPECT_EQ(traffic.received,
-              (std::map<std::string, int>{
-                  {"POST /auth", 1}, {"POST /player", 1}, {"POST /item 520", 6}, {"POST /item 800", 1}}));
+    EXPECT_EQ(traffic.received, (std::map<std::string, int>{{"POST /auth", 1},
+                                                            {"POST /player", 1},
+                                                            {"POST /item 500", 4},
+                                                            {"POST /item 520", 2},
+                                                            {"POST /item 800", 1}}));
     EXPECT_EQ(traffic.applied,
-              (std::map<std::string, int>{{"POST /auth", 1}, {"POST /player", 1}, {"POST /item 520", 4}}));
+              (std::map<std::string, int>{
+                  {"POST /auth", 1}, {"POST /player", 1}, {"POST /item 500", 3}, {"POST /item 520", 1}}));
+}
+
+// A socket of a client that does not speak as it should, connected to the server.
+class RawClient {
+public:
+    explicit RawClient(const std::string& address) {
+        const int port = std::stoi(address.substr(address.rfind(':') + 1));
+        sockaddr_in server{
+            .sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+    }
+    ~RawClient() { close(socket); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    void Send(std::string_view text) const {
+        EXPECT_EQ(send(socket, text.data(), text.size(), MSG_NOSIGNAL), ssize_t(text.size()));
+    }
+
+    // What the server says before it closes the connection, or within `seconds`.
+    std::string Heard(double seconds) const {
+        std::string heard;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (std::array<char, 4096> buffer{}; std::chrono::steady_clock::now() < until;) {
+            pollfd readable{.fd = socket, .events = POLLIN};
+            if (poll(&readable, 1, 50) <= 0)
+                continue;
+            const ssize_t length = recv(socket, buffer.data(), buffer.size(), 0);
+            if (length <= 0) {
+                closed = true;
+                break;
+            }
+            heard.append(buffer.data(), size_t(length));
+        }
+        return heard;
+    }
+
+    mutable bool closed = false;
+
+private:
+    int socket = -1;
+};
+
+// Clients that connect and say nothing, or stop halfway through a request, as idle connections kept open would, hold
+// up no one else, and lose their connection once they have been silent for long.
+TEST(LocalServerTest, SilentAndHalfSentConnectionsHoldUpNoOtherClient) {
+    constexpr int kEachKind = 12;
+    const ScratchFolder folder;
+    LocalServer server({.database = folder.path / "server.db"});
+    // The last moment by which each silent connection is to have been cut, with room for a slow machine.
+    const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(LocalServer::kSilenceSeconds + 2);
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int i = 0; i < 2 * kEachKind; ++i) {
+        silent.push_back(std::make_unique<RawClient>(server.Address()));
+        if (i % 2 == 1)
+            silent.back()->Send("POST /auth HTTP/1.1\r\nHost: here\r\nContent-Length: 100\r\n\r\n{\"plat");
+    }
+
+    httplib::Client client(server.Address());
+    client.set_read_timeout(std::chrono::minutes(1));
+    client.set_bearer_token_auth("guest");
+    const auto asked = std::chrono::steady_clock::now();
+    const httplib::Result answer = client.Post("/auth", kGuestLogin.dump(), kJsonType);
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - asked;
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_LT(waited.count(), LocalServer::kSilenceSeconds)
+        << "a login waited " << waited.count() << " s for " << 2 * kEachKind << " silent connections";
+
+    for (const auto& client : silent) {
+        client->Heard(std::chrono::duration<double>(due - std::chrono::steady_clock::now()).count());
+        EXPECT_TRUE(client->closed) << "a silent connection was kept past " << LocalServer::kSilenceSeconds + 2 << " s";
+    }
+}
+
+// A header or a query value written twice, of which the service would read one, is refused as a member of a body is.
+TEST(LocalServerTest, AValueWrittenTwiceIsRefused) {
+    const ScratchFolder folder;
+    LocalServer server({.database = folder.path / "server.db"});
+    httplib::Client client(server.Address());
+    client.set_bearer_token_auth(SignUp(server.Address(), "guest"));
+    const auto lookUp = client.Get("/regist/user?platform_type=5&token=guest&platform_type=4");
+    EXPECT_EQ(lookUp->status, 400);
+    EXPECT_EQ(Json::parse(lookUp->body)["message"], "'platform_type' is written twice");
+    const httplib::Headers keys = {{"Idempotency-Key", "a"}, {"Idempotency-Key", "b"}};
+    const auto purchase = client.Post("/item", keys, ItemBody(800, {Gold(-1)}).dump(), kJsonType);
+    EXPECT_EQ(purchase->status, 400);
+    EXPECT_EQ(Json::parse(purchase->body)["message"], "'Idempotency-Key' is written twice");
+    EXPECT_EQ(server.GetService().GetPlayer(1).gold, 1000);
+}
+
+// What the library turns away before the service sees it says so too.
+TEST(LocalServerTest, ARequestThatCannotBeReadIsAnsweredWithWhatIsWrong) {
+    const ScratchFolder folder;
+    LocalServer server({.database = folder.path / "server.db"});
+    for (const std::string& request : {"GARBAGE\r\n\r\n"s, "GET /" + std::string(20'000, 'a') + " HTTP/1.1\r\n\r\n"}) {
+        const RawClient client(server.Address());
+        client.Send(request);
+        const std::string heard = client.Heard(LocalServer::kSilenceSeconds + 3);
+        EXPECT_THAT(heard, testing::StartsWith("HTTP/1.1 4")) << request.substr(0, 20);
+        EXPECT_THAT(heard, testing::HasSubstr(R"({"message":"the request was turned away with status 4)"))
+            << request.substr(0, 20) << ": " << heard;
+    }
 }
 
 TEST(LocalServerTest, ATakenPortIsAnError) {
@@ -133,8 +250,10 @@ TEST(LocalServerTest, KilledUnderLoadItLosesNothingThatItAnsweredAndCountsNothin
     const auto buy = [](const std::string& address, Buyer& buyer) {
         httplib::Client client(address);
         client.set_bearer_token_auth(buyer.token);
-        const auto answer = client.Post("/item", {{"Idempotency-Key", std::to_string(buyer.answered)}},
-                                        ItemBody(520, {Gems(1), {Kind::Gun, 10001, 0, 1}}).dump(), kJsonType);
+        const std::string order = fmt::format("order-{}-{}", buyer.token.substr(0, 8), buyer.answered);
+        Json pack = ItemBody(520, {Gems(1), {Kind::Gun, 10001, 0, 1}});
+        pack["order"] = order;
+        const auto answer = client.Post("/item", {{"Idempotency-Key", GemPackKey(order)}}, pack.dump(), kJsonType);
         const bool confirmed = answer && answer->status == 200;
         buyer.answered += confirmed ? 1 : 0;
         return confirmed;

@@ -1,6 +1,5 @@
 #include "shop/stores/GemPackDelivery.h"
 
-#include "base/GemPack.h"
 #include "data/QvInven.h"
 #include "platform/QvNetManager.h"
 #include "sdk/desktop/Simulation.h"
@@ -19,6 +18,12 @@ constexpr uint32_t kPlayer = 1;
 constexpr uint32_t kOtherPlayer = 2;
 constexpr int32_t kNetworkTrouble = 10217;
 constexpr int32_t kDuplicateLogin = 10291;
+
+// The key that a pack goes under on the wire, written out rather than built as the game builds it: servers of every
+// version read a pack's order from it, and a file of an earlier server finds the packs that it paid by it.
+std::string WireKey(const std::string& order) {
+    return "gem-pack-" + order;
+}
 
 // Gem packs that the store holds open, against the real service. The player is account 1.
 class GemPackDelivery : public OnlineTest {
@@ -83,7 +88,7 @@ TEST_F(GemPackDelivery, TheLoginDeliversTheBuyersOpenPacksOnceBeforeItReadsTheRe
     EXPECT_THAT(OpenOrders(), ElementsAre(first.order, another.order, second.order));
 
     Relaunch();
-    EXPECT_THAT(ItemKeys(), ElementsAre(GemPackKey(first.order), GemPackKey(second.order)));
+    EXPECT_THAT(ItemKeys(), ElementsAre(WireKey(first.order), WireKey(second.order)));
     EXPECT_THAT(ItemOrders(), ElementsAre(first.order, second.order));
     const std::vector<std::string> lines = server.TakeLines();
     EXPECT_LT(std::ranges::find(lines, "POST /item"), std::ranges::find(lines, "GET /player"));
@@ -105,7 +110,7 @@ TEST_F(GemPackDelivery, APackThatTheServerPaidWithoutAWordIsNotPaidAgain) {
     EXPECT_THAT(OpenOrders(), ElementsAre(pack.order));
 
     Relaunch();
-    EXPECT_THAT(ItemKeys(), ElementsAre(GemPackKey(pack.order)));
+    EXPECT_THAT(ItemKeys(), ElementsAre(WireKey(pack.order)));
     EXPECT_EQ(ServerGems(), startingGems + 20);
     EXPECT_EQ(QvInven::Static->haveGem, ServerGems());
     EXPECT_THAT(OpenOrders(), IsEmpty());
@@ -142,7 +147,7 @@ TEST_F(GemPackDelivery, ALoginElsewhereEndsTheLoginsWaitForItsPacksAndLeavesThem
     StartLogin();
     EXPECT_TRUE(RunUntil([] { return QvNetManager::Static->GetState() == QvNetManager::State::FINISH; }));
     EXPECT_TRUE(Shows(kDuplicateLogin));
-    EXPECT_THAT(ItemKeys(), ElementsAre(GemPackKey(first.order))) << "the box ends the game; the rest wait for it";
+    EXPECT_THAT(ItemKeys(), ElementsAre(WireKey(first.order))) << "the box ends the game; the rest wait for it";
     EXPECT_EQ(ServerGems(), startingGems);
     EXPECT_THAT(OpenOrders(), ElementsAre(first.order, second.order));
 }

@@ -2,8 +2,8 @@
 """Writes what the server's settings may name of the game's tables, as a C++ source of the server.
 
 The server does not read the game's content, so it learns the knights, guns and heroes, their top upgrade levels,
-the cannon slots, the cannons' top level, the text ids and the princess's top level here, from the same tables that
-the game ships with.
+the cannon slots, the cannons' top level, the text ids, the princess's top level and experience, the commander's top
+grade and the last wave here, from the same tables that the game ships with.
 """
 
 import argparse
@@ -35,6 +35,7 @@ def main():
     parser.add_argument("data", type=Path, help="the folder of the knight, gun, hero, upgrade, commander and cannon tables")
     parser.add_argument("levels", type=Path, help="the princess's level table")
     parser.add_argument("strings", type=Path, help="the folder that holds one folder of texts per language")
+    parser.add_argument("stages", type=Path, nargs="+", help="the stage tables, which name the waves")
     parser.add_argument("--output", type=Path, required=True)
     args = parser.parse_args()
 
@@ -43,8 +44,14 @@ def main():
     heroes = rows(args.data / "special.csv")
     top_upgrade = {int(row["id"]): int(row["max_upgrade"]) for row in rows(args.data / "upgrade.csv")}
     hero_levels = sorted((int(hero["id"]), top_upgrade.get(int(hero["Upgrade"]), 0)) for hero in heroes)
-    top_level = max(int(row["level"]) for row in rows(args.levels))
-    cannon_slots = max(int(row["Cannon"]) for row in rows(args.data / "commander.csv"))  # at the highest grade
+    levels = rows(args.levels)
+    top_level = max(int(row["level"]) for row in levels)
+    # Experience is counted from the first level on, and stops at the top level's mark.
+    top_exp = max(int(row["exp"]) for row in levels if int(row["level"]) == top_level)
+    commander = rows(args.data / "commander.csv")
+    cannon_slots = max(int(row["Cannon"]) for row in commander)  # at the highest grade
+    top_grade = max(int(row["grade"]) for row in commander)
+    last_wave = max(int(row["wave"]) for stages in args.stages for row in rows(stages))
     top_cannon_level = max(int(row["level"]) for row in rows(args.data / "cannon.csv"))
     texts = sorted(Sources(args.strings).texts["en"])
 
@@ -72,6 +79,9 @@ const GameTables& GameTables::Shipped() {{
 {numbers(texts)}
         }},
         .topLevel = {top_level},
+        .topExp = {top_exp},
+        .topGrade = {top_grade},
+        .lastWave = {last_wave},
         .cannonSlots = {cannon_slots},
         .topCannonLevel = {top_cannon_level},
     }};

@@ -3,6 +3,8 @@
 #include "backend/GameTables.h"
 #include "base/Saturating.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace kv::backend {
@@ -26,12 +28,8 @@ bool NamesKnownGoods(const Row& row) {
     }
 }
 
-bool IsWithin(int32_t value, int32_t least, int32_t most) {
+bool IsWithin(int64_t value, int64_t least, int64_t most) {
     return value >= least && value <= most;
-}
-
-bool IsCannonSlot(int32_t slot) {
-    return IsWithin(slot, 0, GameTables::Shipped().cannonSlots - 1);
 }
 
 // Applies the rows of one action to one account. Capacities and prices are the game's business, not ours.
@@ -62,17 +60,21 @@ public:
         }
     }
 
-    // Gains and costs may come in any order, so only their sum is judged, and only the sum stops at a bound.
+    // Gains and costs may come in any order, so only their sum is judged, and only the sum stops at a bound. What
+    // the game's tables bound stops there too: a report is never refused, and the game's own record stops alike.
     void Settle() {
+        const GameTables& tables = GameTables::Shipped();
         player.exp = SaturatedSum(player.exp, expChange);
         player.gold = SaturatedSum(player.gold, goldChange);
         Demand(player.gold >= 0 && player.gem >= 0);
-        for (int64_t* wide : {&player.exp, &player.gold})
-            *wide = std::max<int64_t>(*wide, 0);
-        for (int64_t* narrow : {&player.gem, &player.wave, &player.grade})
-            *narrow = Held<int32_t>(*narrow);
+        Demand(player.level >= GameTables::kFirstLevel && IsWithin(player.grade, 0, tables.topGrade));
+        player.gold = std::max<int64_t>(player.gold, 0);
+        player.exp = std::clamp<int64_t>(player.exp, 0, tables.topExp);
+        player.gem = Held<int32_t>(player.gem);
+        player.wave = std::clamp<int64_t>(player.wave, 0, tables.lastWave);
+        player.grade = std::clamp<int64_t>(player.grade, 0, tables.topGrade);
         // As the game holds its princess at the top level, a level gain stops there.
-        player.level = std::clamp<int64_t>(player.level, 0, TopPlayerLevel());
+        player.level = std::clamp<int64_t>(player.level, GameTables::kFirstLevel, TopPlayerLevel());
         for (int64_t& record : player.challenges)
             record = Held<int32_t>(record);
         call.store.SavePlayer(call.account, player);
@@ -178,21 +180,55 @@ void CompleteClaim(Call& call, Action action, const std::vector<Row>& rows) {
 
 } // namespace
 
-bool IsHoldable(const Row& holding) {
+std::string WhyNotHoldable(const Row& holding) {
     const GameTables& tables = GameTables::Shipped();
+    // Empty when `value` lies from `least` to `most`.
+    const auto outside = [](int64_t value, int64_t least, int64_t most, std::string_view what,
+                            const std::string& of = "") {
+        return IsWithin(value, least, most) ? std::string()
+                                            : fmt::format("the game's tables have no {} {}{}; they go from {} to {}",
+                                                          what, value, of, least, most);
+    };
     if (holding.quantity < 0)
-        return false;
+        return fmt::format("a holding cannot be below 0, not {}", holding.quantity);
     switch (holding.kind) {
-    case Kind::Knight: return GameTables::Holds(tables.knights, holding.id);
-    case Kind::Gun: return GameTables::Holds(tables.guns, holding.id);
-    case Kind::Hero: return IsWithin(holding.level, 0, tables.TopUpgradeOfHero(holding.id).value_or(-1));
-    case Kind::Cannon: return IsCannonSlot(holding.id) && IsWithin(holding.level, 1, tables.topCannonLevel);
-    case Kind::Cannonball:
-        return IsCannonSlot(holding.id) && IsWithin(holding.subId, 0, GameTables::kCannonballsPerCannon - 1) &&
-               IsWithin(holding.level, 0, GameTables::kCannonballTopUpgrade);
-    case Kind::Coupon: return IsWithin(holding.subId, 1, tables.TopCouponLevel(holding.id).value_or(0));
-    default: return false; // the record's values are no holdings
+    case Kind::Knight:
+        return GameTables::Holds(tables.knights, holding.id)
+                   ? ""
+                   : fmt::format("the game's tables have no knight {}", holding.id);
+    case Kind::Gun:
+        return GameTables::Holds(tables.guns, holding.id) ? ""
+                                                          : fmt::format("the game's tables have no gun {}", holding.id);
+    case Kind::Hero: {
+        const std::optional<int32_t> top = tables.TopUpgradeOfHero(holding.id);
+        if (!top)
+            return fmt::format("the game's tables have no hero {}", holding.id);
+        return outside(holding.level, 0, *top, "level", fmt::format(" of hero {}", holding.id));
     }
+    case Kind::Cannon:
+        if (std::string why = outside(holding.id, 0, tables.cannonSlots - 1, "cannon slot"); !why.empty())
+            return why;
+        return outside(holding.level, 1, tables.topCannonLevel, "cannon level");
+    case Kind::Cannonball:
+        if (std::string why = outside(holding.id, 0, tables.cannonSlots - 1, "cannon slot"); !why.empty())
+            return why;
+        if (std::string why = outside(holding.subId, 0, GameTables::kCannonballsPerCannon - 1, "cannonball",
+                                      fmt::format(" of cannon {}", holding.id));
+            !why.empty())
+            return why;
+        return outside(holding.level, 0, GameTables::kCannonballTopUpgrade, "cannonball level");
+    case Kind::Coupon: {
+        const std::optional<int32_t> top = tables.TopCouponLevel(holding.id);
+        if (!top)
+            return fmt::format("the game's tables have no coupon type {}", holding.id);
+        return outside(holding.subId, 1, *top, "coupon level", fmt::format(" of type {}", holding.id));
+    }
+    default: return fmt::format("the record's values are no holdings, as item type {} is", int32_t(holding.kind));
+    }
+}
+
+bool IsHoldable(const Row& holding) {
+    return WhyNotHoldable(holding).empty();
 }
 
 int32_t TopPlayerLevel() {

@@ -1,5 +1,4 @@
 #include "backend/Calendar.h"
-#include "backend/GameTables.h"
 #include "backend/rules/Rules.h"
 
 namespace kv::backend {
@@ -21,16 +20,6 @@ void ReportMail(Call& call, int64_t index) {
 
 int64_t RequestedMail(const Call& call) {
     return ReadNumber(call.body, "inbox_idx", 0, INT64_MAX);
-}
-
-// A mail that the game can list and claim: a title from its text table, and goods that it could hold.
-bool IsDeliverable(const Mail& mail) {
-    using enum Kind;
-    const Row& gift = mail.gift;
-    const bool currency = gift.kind == Gold || gift.kind == Gem;
-    const bool holding = (gift.kind == Knight || gift.kind == Coupon) && IsHoldable(gift);
-    return (currency || holding) && gift.quantity > 0 && mail.days > 0 && mail.days <= kMaxMailDays &&
-           GameTables::Holds(GameTables::Shipped().texts, mail.titleId);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "backend/GameTables.h"
 #include "backend/rules/Rules.h"
 
 #include <fmt/format.h>
@@ -25,6 +26,14 @@ void WritePlayer(const Player& player, Json& answer) {
         answer[ChallengeName(i)] = player.challenges[i];
 }
 
+// A hero of the game's table, or 0 for none. Others see it in their friend rows and field it.
+int32_t ReadPortrait(const Call& call) {
+    const int32_t portrait = ReadInt32(call.body, "portrait");
+    if (portrait != 0 && !GameTables::Holds(GameTables::Shipped().heroes, portrait))
+        throw BadRequest(fmt::format("the game's tables have no hero {} for a portrait", portrait));
+    return portrait;
+}
+
 bool IsUploaded(Kind kind) {
     using enum Kind;
     return kind == Knight || kind == Gun || kind == Hero || kind == Cannon || kind == Cannonball;
@@ -33,15 +42,16 @@ bool IsUploaded(Kind kind) {
 } // namespace
 
 void StorePlayer(Call& call) {
+    const GameTables& tables = GameTables::Shipped();
     const auto read = [&](const char* name, int64_t max) { return ReadNumber(call.body, name, 0, max); };
     Player player = {.isSigned = true,
-                     .portrait = ReadInt32(call.body, "portrait"),
-                     .level = read("level", TopPlayerLevel()),
-                     .exp = read("exp", kMaxAmount),
-                     .grade = read("grade", INT32_MAX),
+                     .portrait = ReadPortrait(call),
+                     .level = ReadNumber(call.body, "level", GameTables::kFirstLevel, TopPlayerLevel()),
+                     .exp = read("exp", tables.topExp),
+                     .grade = read("grade", tables.topGrade),
                      .gold = read("gold", kMaxAmount),
                      .gem = read("gem", INT32_MAX),
-                     .wave = read("wave", INT32_MAX)};
+                     .wave = read("wave", tables.lastWave)};
     for (size_t i = 0; i < player.challenges.size(); ++i)
         player.challenges[i] = read(ChallengeName(i).c_str(), INT32_MAX);
 
@@ -52,7 +62,7 @@ void StorePlayer(Call& call) {
 }
 
 void StorePortrait(Call& call) {
-    call.store.Run("UPDATE account SET portrait = ? WHERE idx = ?", ReadInt32(call.body, "portrait"), call.account);
+    call.store.Run("UPDATE account SET portrait = ? WHERE idx = ?", ReadPortrait(call), call.account);
 }
 
 void ReportPlayer(Call& call) {

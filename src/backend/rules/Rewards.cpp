@@ -1,4 +1,5 @@
 #include "backend/Calendar.h"
+#include "backend/GameTables.h"
 #include "backend/rules/Rules.h"
 
 #include <fmt/format.h>
@@ -105,7 +106,7 @@ void ReportAttendance(Call& call) {
 }
 
 void ClaimTreasure(Call& call) {
-    OpenClaim(call, Action::TreasureReward, 0, ReadNumber(call.body, "stage", 0, UINT32_MAX));
+    OpenClaim(call, Action::TreasureReward, 0, ReadNumber(call.body, "stage", 0, GameTables::Shipped().lastWave));
 }
 
 void CompleteTreasure(Call& call) {

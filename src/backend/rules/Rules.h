@@ -52,6 +52,8 @@ void ReportInventory(Call& call);
 // Whether a game could hold it: goods that the game's tables know, a count of 0 or more, and a level within the top
 // of its table. Every road to the holdings refuses what it is not.
 bool IsHoldable(const Row& holding);
+// What is wrong with a holding that is not holdable, in the terms of the game's tables; empty for one that is.
+std::string WhyNotHoldable(const Row& holding);
 // The princess's highest level, that of the game's level table. No road to the record stores one above it.
 int32_t TopPlayerLevel();
 void ApplyItemAction(Call& call);

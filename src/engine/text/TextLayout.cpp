@@ -2,6 +2,8 @@
 
 #include "engine/text/Typeface.h"
 
+#include "base/Utf8.h"
+
 #include <fribidi.h>
 
 namespace kv {
@@ -10,7 +12,6 @@ namespace {
 constexpr float kCapitalHeight = 0.7f; // lines are centred on their capitals
 constexpr float kFitTolerance = 0.01f;
 constexpr float kCentred = 0.5f;
-constexpr char32_t kReplacement = 0xFFFD;
 
 struct Glyph : ShapedGlyph {
     Typeface* face = nullptr;
@@ -40,14 +41,7 @@ struct Lines {
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string decoded;
     for (size_t i = 0; i < text.size();) {
-        const auto lead = uint8_t(text[i++]);
-        const int length = std::countl_one(lead);
-        char32_t character = lead & (0x7F >> length);
-        int owed = std::max(length - 1, 0);
-        for (; owed > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --owed)
-            character = character << 6 | (text[i++] & 0x3F);
-        if (owed > 0 || length == 1 || length > 4 || character > 0x10FFFF)
-            character = kReplacement;
+        const char32_t character = DecodeUtf8At(text, i).value_or(kReplacementCharacter);
         if (character != U'\r')
             decoded += character == U'\t' ? U' ' : character;
     }

@@ -30,6 +30,10 @@ TEST(TextLayout, ReportsCharactersThatNoFaceDrawsAndSurvivesDamagedBytes) {
     EXPECT_EQ(GlyphsOf("a\xE3\x81"
                        "b\xFF"),
               GlyphsOf("a\uFFFDb\uFFFD"));
+    // A "/" written overlong and a surrogate are no characters, as the server reads them too.
+    EXPECT_EQ(GlyphsOf("a\xC0\xAF"
+                       "b\xED\xA0\x80"),
+              GlyphsOf("a\uFFFD\uFFFDb\uFFFD\uFFFD\uFFFD"));
 }
 
 TEST(TextLayout, ArabicIsJoinedAndRunsRightToLeftAroundItsNumbers) {

@@ -139,75 +139,11 @@ std::vector<backend::Row> ReadHoldings(const std::string& name, const std::strin
     return {};
 }
 
-int32_t TopUpgradeOfHero(int32_t hero) {
-    const QvData& data = *QvData::Static;
-    return data.GetUpgrade().GetMaxUpgrade(data.GetSpecial().GetUpgradeID(hero));
-}
-
-// A coupon is for the upgrade to a level, which its kind's top bounds: the cannonballs', or the highest of any hero.
-int32_t TopCouponLevel(int32_t type) {
-    if (type == int32_t(CouponType::CANNON_BALL))
-        return QvConfig::Static->GetCannonballMaxUpgrade();
-    int32_t top = 0;
-    for (const int32_t hero : QvData::Static->GetSpecial().GetKeys())
-        top = std::max(top, TopUpgradeOfHero(hero));
-    return top;
-}
-
-// What the game's tables say is wrong with a row that the server would not hold; empty when they find nothing.
-std::string WhyNotHeld(const backend::Row& row) {
-    using enum backend::Kind;
-    const QvData& data = *QvData::Static;
-    const auto outside = [](int32_t value, int32_t lowest, int32_t top, std::string_view what,
-                            std::string_view of = "") {
-        return value < lowest || value > top ? fmt::format("the game's tables have no {} {}{}; they go from {} to {}",
-                                                           what, value, of, lowest, top)
-                                             : "";
-    };
-    if (row.quantity < 0)
-        return fmt::format("a holding cannot be below 0, not {}", row.quantity);
-    switch (row.kind) {
-    case Knight:
-        return data.GetBullet().Contains(row.id) ? "" : fmt::format("the game's tables have no knight {}", row.id);
-    case Gun: return data.GetWeapon().Contains(row.id) ? "" : fmt::format("the game's tables have no gun {}", row.id);
-    case Hero:
-        if (!data.GetSpecial().Contains(row.id))
-            return fmt::format("the game's tables have no hero {}", row.id);
-        return outside(row.level, 0, TopUpgradeOfHero(row.id), "level", fmt::format(" of hero {}", row.id));
-    case Coupon:
-        if (row.id != int32_t(CouponType::CANNON_BALL) && row.id != int32_t(CouponType::HERO))
-            return fmt::format("the game's tables have no coupon type {}", row.id);
-        return outside(row.subId, 1, TopCouponLevel(row.id), "coupon level", fmt::format(" of type {}", row.id));
-    case Cannon:
-    case Cannonball: {
-        const auto [lowest, top] = std::ranges::minmax(data.dataCannonTable.GetKeys());
-        if (row.kind == Cannon && !data.dataCannonTable.Contains(row.level)) {
-            const std::string why = outside(row.level, lowest, top, "cannon level");
-            return why.empty() ? fmt::format("the game's tables have no cannon level {}", row.level) : why;
-        }
-        return fmt::format("the game's tables have no cannon slot {}", row.id);
-    }
-    default: return "";
-    }
-}
-
 // What the server would not hold no game could: a hero of no table breaks the battle of everyone who fields it. The
-// server's own rule decides, as it does on every road to the holdings; the game's tables only say what is wrong.
+// server's own rule decides, as it does on every road to the holdings, and says what is wrong.
 void CheckHoldable(const backend::Row& row) {
-    if (backend::IsHoldable(row))
-        return;
-    const std::string why = WhyNotHeld(row);
-    if (!why.empty())
+    if (const std::string why = backend::WhyNotHoldable(row); !why.empty())
         Fail("{}", why);
-    constexpr std::pair<backend::Kind, std::string_view> kNames[] = {{backend::Kind::Knight, "knight"},
-                                                                     {backend::Kind::Gun, "gun"},
-                                                                     {backend::Kind::Hero, "hero"},
-                                                                     {backend::Kind::Cannon, "cannon"},
-                                                                     {backend::Kind::Cannonball, "cannonball"},
-                                                                     {backend::Kind::Coupon, "coupon"}};
-    const auto named = std::ranges::find(kNames, row.kind, &std::pair<backend::Kind, std::string_view>::first);
-    Fail("the server holds no {} {}/{} of {} at level {}, though the game's tables have it",
-         named == std::end(kNames) ? "goods" : named->second, row.id, row.subId, row.quantity, row.level);
 }
 
 // The least experience that a player of that level can have, so that the first kill neither gains nor loses levels.
