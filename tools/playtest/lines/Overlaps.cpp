@@ -16,13 +16,16 @@ namespace {
 // The interface's meters fill pictures of this family; what they show counts, as a number does.
 constexpr std::string_view kMeterSprite = "bar_fill";
 
+// The rays behind a prize or a guide's button are light: what shines through them is not cut.
+constexpr std::string_view kLightSprite = "rays";
+
 // What goes away is still read until it has visibly begun to thin, as a number that holds its strength while it drifts
 // off is read, and a toast that leaves is not.
 constexpr float kClearlySeen = 0.9f;
 
 // A layer at least this dark screens off the screens below it, as a popup's does. A lighter one, such as the clear
 // screen's, leaves the battle in view: what the later screen then cuts of it is seen cut.
-constexpr float kScreeningDarkness = 0.5f;
+constexpr float kScreeningDarkness = 0.7f;
 
 // A rectangle of a widget, turned and scaled as the widget is drawn, and cut by its clipping.
 struct Patch {
@@ -160,6 +163,10 @@ bool IsScreenedOff(const WidgetTree& tree, const Reading& reading) {
                        });
 }
 
+bool IsLight(const WidgetTree::Widget& widget) {
+    return static_cast<Image&>(*widget.graphic).sprite.Name() == kLightSprite;
+}
+
 float DrawnAlpha(const WidgetTree::Widget& widget) {
     return widget.look.alpha * (widget.graphic ? widget.graphic->color.a : 1);
 }
@@ -226,12 +233,13 @@ bool Holds(const Area& outer, const Area& inner) {
 std::optional<std::string> CutBy(const WidgetTree& tree, const Reading& below) {
     for (size_t order = below.order + 1; order < tree.widgets.size(); ++order) {
         const WidgetTree::Widget& widget = tree.widgets[order];
-        if (!IsPicture(widget) || DrawnAlpha(widget) < kClearlySeen || ScreenOf(*widget.node) == below.screen ||
-            IsGoingAway(*widget.node))
+        if (!IsPicture(widget) || IsLight(widget) || DrawnAlpha(widget) < kClearlySeen ||
+            ScreenOf(*widget.node) == below.screen || IsGoingAway(*widget.node))
             continue;
         const Patch picture = OnScreen(widget, widget.area);
-        if (Holds(picture.Bounds(), below.bounds) ||
-            std::ranges::none_of(below.marks, [&](const Mark& mark) { return Meet(picture, mark.shape); }))
+        if (Holds(picture.Bounds(), below.bounds))
+            return std::nullopt; // hidden whole, whatever comes over it next
+        if (std::ranges::none_of(below.marks, [&](const Mark& mark) { return Meet(picture, mark.shape); }))
             continue;
         if (IsDarkenedFrom(tree, below, order))
             return std::nullopt;
