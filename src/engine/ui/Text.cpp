@@ -28,7 +28,6 @@ TextFormat Text::CurrentFormat() const {
 Vec2 Text::PreferredSize(float maxWidth) const {
     TextFormat format = CurrentFormat();
     format.minSize = size;
-    format.ellipsis = false; // the box of a measure has no height, and would cut every word
     return LayOutText(text, format, {maxWidth, 0}).extent;
 }
 

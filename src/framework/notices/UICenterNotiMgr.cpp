@@ -1,6 +1,5 @@
 #include "data/QvData.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "framework/JxEventListener.h"
 #include "framework/motion/UIAppearCtrl.h"
@@ -10,16 +9,6 @@ namespace kv {
 namespace {
 
 constexpr float kToastSeconds = 3;
-
-// A message from outside the game, such as a push message, can be of any length: a toast widens to its words up to the
-// screen less its margins, and its label wraps, shrinks and at last ends in "…" what is longer still.
-constexpr float kWidestToast = 640;
-
-void WidenToWords(Rect& toast, const Text& label) {
-    const float narrowest = toast.Size().x;
-    const float frame = narrowest - Rect::AreaOf(*label.node).Size().x;
-    toast.SetWidth(std::clamp(label.PreferredSize().x + frame, narrowest, std::max(narrowest, kWidestToast)));
-}
 
 } // namespace
 
@@ -82,7 +71,6 @@ Routine UICenterNotiMgr::ShowQueuedToasts() {
         m_scriptAppearCtrl->node->Show();
         m_text = m_scriptAppearCtrl->node->GetInChildren<Text>();
         m_text->SetText(m_que.front());
-        WidenToWords(*m_scriptAppearCtrl->node->Get<Rect>(), *m_text);
         m_scriptAppearCtrl->Appear(kToastSeconds);
         m_quePos.pop_front();
         m_que.pop_front();
