@@ -48,9 +48,9 @@ COMPONENT(FriendMgr, FIELD(friendContents), FIELD(friendTemplate), FIELD(m_textR
           FIELD(knightMyHeroIcon), FIELD(textMyHeroPower), FIELD(textMyHeroName), FIELD(objPowerIcon),
           FIELD(objMyHeroSetButton), METHOD(On_Click_Popup_Close), METHOD(On_Click_Popup_MyHero_Set),
           METHOD(On_Click_Popup_Info), METHOD(EVENT_NET_RECEIVE_GET_SOCIAL_BORROW),
-          METHOD(EVENT_NET_RECEIVE_SET_SOCIAL_BORROW),
-          METHOD(EVENT_NET_RECEIVE_RANDOM_FRIENDS), METHOD(EVENT_NET_RECEIVE_FACEBOOK_FRIENDS),
-          METHOD(EVENT_NET_RECEIVE_SET_PORTRAIT), PROBE(borrowed, QvInven::Static->HasSocialFriends()))
+          METHOD(EVENT_NET_RECEIVE_SET_SOCIAL_BORROW), METHOD(EVENT_NET_RECEIVE_RANDOM_FRIENDS),
+          METHOD(EVENT_NET_RECEIVE_FACEBOOK_FRIENDS), METHOD(EVENT_NET_RECEIVE_SET_PORTRAIT),
+          PROBE(borrowed, QvInven::Static->HasSocialFriends()))
 
 void FriendMgr::OnCreate() {
     JxEventListener::AddListeners(this, {"EVENT_NET_RECEIVE_FACEBOOK_FRIENDS", "EVENT_NET_RECEIVE_RANDOM_FRIENDS",

@@ -54,14 +54,13 @@ struct Backdrop {
 
 // What a player reads on the screen: a text or a meter.
 struct Reading {
-    size_t order = 0; // in the tree of what is drawn
+    size_t order = 0;             // in the tree of what is drawn
     const Node* screen = nullptr; // that it belongs to
     Node* node = nullptr;
     std::optional<std::string> text; // none for a meter
     std::vector<Mark> marks;
     Area bounds;
     std::optional<Backdrop> backdrop;
-    bool screenedOff = false; // by a layer that swallows presses, however faint
 
     std::string Name() const {
         return text ? fmt::format("{}: \"{}\"", node->Path(), ReplaceAll(*text, "\n", "/n"))
@@ -111,11 +110,14 @@ const Node* ScreenOf(const Node& node) {
     return screen;
 }
 
+float DrawnAlpha(const WidgetTree::Widget& widget) {
+    return widget.look.alpha * (widget.graphic ? widget.graphic->color.a : 1);
+}
+
 // What is going away and has begun to thin, such as a toast that leaves as the next one comes, is not read. What fades
 // in or pulses is on the screen, and so is what stays faint, as a quiet label does.
 std::optional<Reading> ReadingOf(const WidgetTree::Widget& widget, size_t order) {
-    const float drawn = widget.look.alpha * (widget.graphic ? widget.graphic->color.a : 1);
-    if (drawn < kClearlySeen && IsGoingAway(*widget.node))
+    if (DrawnAlpha(widget) < kClearlySeen && IsGoingAway(*widget.node))
         return std::nullopt;
     Reading reading{order, ScreenOf(*widget.node), widget.node};
     if (widget.graphic && widget.graphic->Class().IsA(Text::StaticClass())) {
@@ -167,16 +169,13 @@ bool IsLight(const WidgetTree::Widget& widget) {
     return static_cast<Image&>(*widget.graphic).sprite.Name() == kLightSprite;
 }
 
-float DrawnAlpha(const WidgetTree::Widget& widget) {
-    return widget.look.alpha * (widget.graphic ? widget.graphic->color.a : 1);
-}
-
 // Whether a dark layer of a later screen lies over the reading, so that nothing of the screens between is read.
 bool IsDarkenedFrom(const WidgetTree& tree, const Reading& reading, size_t until) {
     const Vec2 middle = reading.bounds.Center();
     return std::any_of(tree.widgets.begin() + std::ptrdiff_t(reading.order) + 1,
                        tree.widgets.begin() + std::ptrdiff_t(until), [&](const WidgetTree::Widget& widget) {
-                           return widget.graphic && widget.graphic->blocks && ScreenOf(*widget.node) != reading.screen &&
+                           return widget.graphic && widget.graphic->blocks &&
+                                  ScreenOf(*widget.node) != reading.screen &&
                                   DrawnAlpha(widget) >= kScreeningDarkness && widget.Contains(middle);
                        });
 }
@@ -278,18 +277,17 @@ std::vector<std::string> ShownOverlaps() {
         std::optional<Reading> reading = ReadingOf(tree.widgets[order], order);
         if (!reading)
             continue;
-        if (reading->text)
-            reading->backdrop = BackdropOf(tree, pictures, *reading->node);
         if (std::optional<std::string> cut = CutBy(tree, *reading))
             overlaps.push_back(std::move(*cut));
-        reading->screenedOff = IsScreenedOff(tree, *reading);
+        if (IsScreenedOff(tree, *reading))
+            continue;
+        if (reading->text)
+            reading->backdrop = BackdropOf(tree, pictures, *reading->node);
         readings.push_back(std::move(*reading));
     }
     for (const Reading& above : readings) {
         for (const Reading& below : readings) {
             if (below.order >= above.order || MayOverlap(above, below))
-                continue;
-            if (above.screenedOff || below.screenedOff)
                 continue;
             if (HidesUnderBackdrop(above, below))
                 overlaps.push_back(
