@@ -5,6 +5,7 @@
 #include "data/inventory/PastTop.h"
 #include "data/inventory/UpgradeCoupon.h"
 #include "engine/Engine.h"
+#include "engine/time/DateTime.h"
 #include "server/protocol/Records.h"
 
 namespace kv {
@@ -130,7 +131,9 @@ public:
     bool HasSocialFriends() const { return socialFriend.has_value(); }
     bool HasSocialFriendsHero() const;
     QwSocket::SocialBorrowResponse& GetSocialBorrowResponse();
-    void SetSocialBorrowResponse(const QwSocket::SocialBorrowResponse& response) { socialBorrowResponse = response; }
+    // The server's count of the day's borrows, as the friend list or a reported borrow last read it. It holds until
+    // the game day changes, so that a player who has used them all is not offered the list before every wave.
+    void SetSocialBorrowResponse(const QwSocket::SocialBorrowResponse& response);
     bool IsCanBorrowFriend() const;
 
     // The device's own mission counters. An index outside 0 to 3 reads as 0 and takes no value.
@@ -193,6 +196,7 @@ private:
     UpgradeCoupon coupons;
     std::optional<QwSocket::SocialFriend> socialFriend;
     std::optional<QwSocket::SocialBorrowResponse> socialBorrowResponse;
+    DateTime socialBorrowDayEnd; // when the stored count no longer holds
     MissionValues missionProgress;
     MissionValues missionComplete;
     MissionValues missionRewarded;

@@ -95,6 +95,18 @@ Routine WaitForOtherGuides(Ref<QvGameMaster> director) {
         co_await NextFrame();
 }
 
+// A spell's guide pauses the battle and teaches a cast for the player's turn: shown while a volley is in the air, it
+// would freeze the launcher's flash under its bubble and the knights in their flight, so it waits for that turn.
+bool IsPlayersTurn(const QvUnitPlayer& launcher) {
+    const QvUnitPlayerState state = launcher.GetState();
+    return state == QvUnitPlayerState::IDLE || state == QvUnitPlayerState::AIM;
+}
+
+Routine WaitForPlayersTurn(Ref<QvGameMaster> director) {
+    while (director->IsInBattle() && !IsPlayersTurn(*director->playerScript))
+        co_await NextFrame();
+}
+
 } // namespace
 
 void QvGameMaster::OfferLobbyGuide() {
@@ -131,6 +143,7 @@ Routine QvGameMaster::CoroutineSpearGuideDisplay() {
     if (currentWave != kSpearGuideWave || currentLine != kSpearGuideLine || Counters().guideUseSpearDisplay >= limit)
         co_return;
     co_await WaitForOtherGuides(this);
+    co_await WaitForPlayersTurn(this);
     if (ShowSpellGuide(*this, rootGuideSkillSpear, Counters().guideUseSpearDisplay, limit,
                        QvConfig::Static->spellCostGemSpearTrap))
         playerScript->CancelAim();
@@ -141,6 +154,7 @@ Routine QvGameMaster::ShowMeteorGuide() {
     if (Counters().guideUseMetheo >= limit)
         co_return;
     co_await WaitForOtherGuides(this);
+    co_await WaitForPlayersTurn(this);
     ShowSpellGuide(*this, rootGuideSkillMetho, Counters().guideUseMetheo, limit, QvConfig::Static->spellCostGemMetho);
 }
 

@@ -169,13 +169,15 @@ const Lines lines{
      "launch it fails, as the game has read its language by then",
      StoreLanguage},
     {"picture PATH FILE.png",
-     "waits for that panel to pop in and takes a shot; fails if a text leaves its box or covers another text or a "
-     "meter",
+     "waits for that panel to pop in and takes a shot; fails if a text leaves its box, covers another text or a "
+     "meter, or is cut by a later screen's picture",
      TakePicture},
 };
 
 const Probes probes{
-    {"misfits", "the shown texts that leave their box, lack a glyph or cover another text or a meter, or none",
+    {"misfits",
+     "the shown texts that leave their box, lack a glyph, cover another text or a meter, or are cut by a later "
+     "screen's picture, or none",
      ListShownMisfits,
      Readings::NoneOr("a line for each, as \"English PATH: TEXT leaves its box of WxH\"", IsMisfitList)},
 };

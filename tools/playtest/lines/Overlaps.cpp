@@ -4,6 +4,7 @@
 #include "engine/text/Format.h"
 #include "engine/tween/MotionRunner.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/StackedPanel.h"
 #include "engine/ui/Text.h"
@@ -15,9 +16,16 @@ namespace {
 // The interface's meters fill pictures of this family; what they show counts, as a number does.
 constexpr std::string_view kMeterSprite = "bar_fill";
 
+// The rays behind a prize or a guide's button are light: what shines through them is not cut.
+constexpr std::string_view kLightSprite = "rays";
+
 // What goes away is still read until it has visibly begun to thin, as a number that holds its strength while it drifts
 // off is read, and a toast that leaves is not.
 constexpr float kClearlySeen = 0.9f;
+
+// A layer at least this dark screens off the screens below it, as a popup's does. A lighter one, such as the clear
+// screen's, leaves the battle in view: what the later screen then cuts of it is seen cut.
+constexpr float kScreeningDarkness = 0.7f;
 
 // A rectangle of a widget, turned and scaled as the widget is drawn, and cut by its clipping.
 struct Patch {
@@ -46,7 +54,8 @@ struct Backdrop {
 
 // What a player reads on the screen: a text or a meter.
 struct Reading {
-    size_t order = 0; // in the tree of what is drawn
+    size_t order = 0;             // in the tree of what is drawn
+    const Node* screen = nullptr; // that it belongs to
     Node* node = nullptr;
     std::optional<std::string> text; // none for a meter
     std::vector<Mark> marks;
@@ -91,13 +100,26 @@ bool IsGoingAway(const Node& part) {
     return false;
 }
 
+// The outermost node with a canvas: a drop-down list that draws on a canvas of its own is a part of its screen.
+const Node* ScreenOf(const Node& node) {
+    const Node* screen = nullptr;
+    for (const Node* holder = &node; holder; holder = holder->Parent().get()) {
+        if (holder->Get<Canvas>())
+            screen = holder;
+    }
+    return screen;
+}
+
+float DrawnAlpha(const WidgetTree::Widget& widget) {
+    return widget.look.alpha * (widget.graphic ? widget.graphic->color.a : 1);
+}
+
 // What is going away and has begun to thin, such as a toast that leaves as the next one comes, is not read. What fades
 // in or pulses is on the screen, and so is what stays faint, as a quiet label does.
 std::optional<Reading> ReadingOf(const WidgetTree::Widget& widget, size_t order) {
-    const float drawn = widget.look.alpha * (widget.graphic ? widget.graphic->color.a : 1);
-    if (drawn < kClearlySeen && IsGoingAway(*widget.node))
+    if (DrawnAlpha(widget) < kClearlySeen && IsGoingAway(*widget.node))
         return std::nullopt;
-    Reading reading{order, widget.node};
+    Reading reading{order, ScreenOf(*widget.node), widget.node};
     if (widget.graphic && widget.graphic->Class().IsA(Text::StaticClass())) {
         auto& text = static_cast<Text&>(*widget.graphic);
         reading.text = text.GetText();
@@ -143,6 +165,21 @@ bool IsScreenedOff(const WidgetTree& tree, const Reading& reading) {
                        });
 }
 
+bool IsLight(const WidgetTree::Widget& widget) {
+    return static_cast<Image&>(*widget.graphic).sprite.Name() == kLightSprite;
+}
+
+// Whether a dark layer of a later screen lies over the reading, so that nothing of the screens between is read.
+bool IsDarkenedFrom(const WidgetTree& tree, const Reading& reading, size_t until) {
+    const Vec2 middle = reading.bounds.Center();
+    return std::any_of(tree.widgets.begin() + std::ptrdiff_t(reading.order) + 1,
+                       tree.widgets.begin() + std::ptrdiff_t(until), [&](const WidgetTree::Widget& widget) {
+                           return widget.graphic && widget.graphic->blocks &&
+                                  ScreenOf(*widget.node) != reading.screen &&
+                                  DrawnAlpha(widget) >= kScreeningDarkness && widget.Contains(middle);
+                       });
+}
+
 // Whether the two have an area in common, on an axis that neither of their edges parts them.
 bool Meet(const Patch& one, const Patch& other) {
     if (one.Bounds().Intersection(other.Bounds()).IsEmpty())
@@ -185,6 +222,31 @@ bool HidesUnderBackdrop(const Reading& above, const Reading& below) {
     return std::ranges::any_of(below.marks, [&](const Mark& under) { return Meet(backdrop->patch, under.shape); });
 }
 
+bool Holds(const Area& outer, const Area& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+// A picture of a later screen, such as a panel that comes up over the battle, may hide a text of the one below whole,
+// but a text that it cuts shows the player a part of its words.
+std::optional<std::string> CutBy(const WidgetTree& tree, const Reading& below) {
+    for (size_t order = below.order + 1; order < tree.widgets.size(); ++order) {
+        const WidgetTree::Widget& widget = tree.widgets[order];
+        if (!IsPicture(widget) || IsLight(widget) || DrawnAlpha(widget) < kClearlySeen ||
+            ScreenOf(*widget.node) == below.screen || IsGoingAway(*widget.node))
+            continue;
+        const Patch picture = OnScreen(widget, widget.area);
+        if (Holds(picture.Bounds(), below.bounds))
+            return std::nullopt; // hidden whole, whatever comes over it next
+        if (std::ranges::none_of(below.marks, [&](const Mark& mark) { return Meet(picture, mark.shape); }))
+            continue;
+        if (IsDarkenedFrom(tree, below, order))
+            return std::nullopt;
+        return fmt::format("{} is cut by {}", below.Name(), widget.node->Path());
+    }
+    return std::nullopt;
+}
+
 // "7", "/" and "26" are three texts but one number, and so are "x" and "6".
 bool IsLoneSign(const Reading& reading) {
     const auto isLetterOrDigit = [](char c) { return std::isalnum(uint8_t(c)) || c < 0; };
@@ -210,15 +272,19 @@ std::vector<std::string> ShownOverlaps() {
             pictures.try_emplace(tree.widgets[order].node, order);
     }
     std::vector<Reading> readings;
+    std::vector<std::string> overlaps;
     for (size_t order = 0; order < tree.widgets.size(); ++order) {
         std::optional<Reading> reading = ReadingOf(tree.widgets[order], order);
-        if (!reading || IsScreenedOff(tree, *reading))
+        if (!reading)
+            continue;
+        if (std::optional<std::string> cut = CutBy(tree, *reading))
+            overlaps.push_back(std::move(*cut));
+        if (IsScreenedOff(tree, *reading))
             continue;
         if (reading->text)
             reading->backdrop = BackdropOf(tree, pictures, *reading->node);
         readings.push_back(std::move(*reading));
     }
-    std::vector<std::string> overlaps;
     for (const Reading& above : readings) {
         for (const Reading& below : readings) {
             if (below.order >= above.order || MayOverlap(above, below))
