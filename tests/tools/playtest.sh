@@ -136,7 +136,7 @@ line glyphs | glyphs NoSuchFont => unknown font 'NoSuchFont' | - takes only font
 line hide | lobby;hide Lobby/plya => no scene or template has a node 'plya' | - takes only a path | lobby;hide Lobby/play now => 'now' is one word too many
 line hoard | - takes only a wave | hoard 0 => expected an integer from 1 to 1100, not '0' | hoard 1 2 => '2' is one word too many
 line hold | - takes only a point | hold 721 640 => 721 640 is off the screen | hold 1 2 3 => '3' is one word too many
-line kill | - takes no word | - takes no word | kill -9 => '-9' is one word too many
+line kill | lobby;kill resumed => no kill to check | lobby;kill resume => 'resume' is one word too many | kill -9 => '-9' is one word too many
 line language | language Klingon => the string table has no such column | lobby;language German => the game read its language as it started | language German now => 'now' is one word too many
 line ledger | - takes no word | - takes no word | ledger now => 'now' is one word too many
 line live | live party: {} => unknown section 'party' | live events: [{kind: GOLD_DUBLE, start: "2026-03-01 18:00:00", hours: 6}] => unknown value 'GOLD_DUBLE' | live nowhere.yaml extra => 'extra' is one word too many
