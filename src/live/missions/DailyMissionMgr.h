@@ -47,6 +47,9 @@ public:
     void EVENT_EVENT_OPEN(eEVENT event);
     void EVENT_EVENT_CLOSE(eEVENT event) { EVENT_EVENT_OPEN(event); }
 
+    // Today's counters as the panel shows them; none before the first status has arrived.
+    const std::optional<DailyMissionStatus>& Status() const { return m_DailyMissionStatus; }
+
     // Grants a reward without the server's knowledge: bind it to nothing.
     void ApplyReward(eDAILY_MISSION mission);
 

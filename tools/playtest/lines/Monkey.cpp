@@ -244,6 +244,8 @@ public:
             CountTraffic();
             PrintReached();
             CheckOrdersPaidOnce(session);
+            CheckPaidWithinRules(session,
+                                 [&](const std::string& request) { return Reached(session, "applied " + request); });
         } catch (const Session::Quit&) {
             AddReached(session, "quits");
             Relaunch();
