@@ -129,7 +129,7 @@ private:
 
     void EnterMissions() {
         const Ref<DailyMissionMgr> missions = Scene::FindComponent<DailyMissionMgr>(Search::All);
-        if (!missions || !missions->Status())
+        if (!missions || !missions->IsStatusOfToday())
             return;
         const DailyMissionStatus& shown = *missions->Status();
         const auto answer = Read<QwSocket::ResultMissionResponse>("/mission");
