@@ -41,6 +41,8 @@ struct PaidOrder {
 struct PendingClaim {
     int32_t action = 0;  // the item action that completes it
     int64_t subject = 0; // the mail, or the mission's number
+
+    bool operator==(const PendingClaim&) const = default;
 };
 
 // Seconds since 1970 UTC. Called on the thread that serves a request.
