@@ -339,6 +339,62 @@ std::vector<PaidOrder> Service::GetPaidOrders() {
     return orders;
 }
 
+std::string Service::ReadAs(int64_t account, std::string_view path) {
+    const std::scoped_lock lock(mutex);
+    const auto reading = std::ranges::find_if(kEndpoints, [&](const Endpoint& endpoint) {
+        return endpoint.method == "GET" && endpoint.path == path && !endpoint.act && endpoint.report;
+    });
+    if (reading == std::end(kEndpoints))
+        throw std::invalid_argument(fmt::format("the server has no reading at {}", path));
+    const Request request{.method = "GET", .path = std::string(path)};
+    Call call{*store, config, request, Json::object(), clock ? clock() : std::time(nullptr)};
+    call.account = account;
+    call.succeeded = true;
+    call.answer = {{"success", true}, {"status", kStatusNormal}};
+    const Store::Transaction untouched(*store); // never committed: a reading writes nothing
+    reading->report(call);
+    return Dump(call.answer);
+}
+
+Config Service::GetConfig() {
+    const std::scoped_lock lock(mutex);
+    return config;
+}
+
+std::vector<PendingClaim> Service::GetPendingClaims(int64_t account) {
+    const std::scoped_lock lock(mutex);
+    SQLite::Statement row = store->Query("SELECT action, subject FROM claim WHERE account = ? ORDER BY idx", account);
+    std::vector<PendingClaim> claims;
+    while (row.executeStep())
+        claims.push_back({row.getColumn(0).getInt(), row.getColumn(1).getInt64()});
+    return claims;
+}
+
+std::vector<int64_t> Service::GetAccounts() {
+    const std::scoped_lock lock(mutex);
+    SQLite::Statement row = store->Query("SELECT idx FROM account ORDER BY idx");
+    std::vector<int64_t> accounts;
+    while (row.executeStep())
+        accounts.push_back(row.getColumn(0).getInt64());
+    return accounts;
+}
+
+int64_t Service::GetCreatedAt(int64_t account) {
+    const std::scoped_lock lock(mutex);
+    return store->Number("SELECT created_at FROM account WHERE idx = ?", account).value_or(0);
+}
+
+int64_t Service::GetMailsDelivered() {
+    const std::scoped_lock lock(mutex);
+    // The mail's index counts up and is never given twice, even to a mail that has gone.
+    return store->Number("SELECT seq FROM sqlite_sequence WHERE name = 'mail'").value_or(0);
+}
+
+int64_t Service::GetMailsHeld() {
+    const std::scoped_lock lock(mutex);
+    return store->Number("SELECT count(*) FROM mail").value_or(0);
+}
+
 std::optional<int64_t> Service::GetLoginOwner(const std::string& platform, const std::string& token) {
     const std::scoped_lock lock(mutex);
     return OwnerOfLogin(*store, platform, token);

@@ -37,6 +37,14 @@ struct PaidOrder {
     int64_t times = 0;  // how often it was paid: more than once is a fault
 };
 
+// A reward that the server has granted on a first request, and pays when the game's item action completes it.
+struct PendingClaim {
+    int32_t action = 0;  // the item action that completes it
+    int64_t subject = 0; // the mail, or the mission's number
+
+    bool operator==(const PendingClaim&) const = default;
+};
+
 // Seconds since 1970 UTC. Called on the thread that serves a request.
 using Clock = std::function<int64_t()>;
 
@@ -65,6 +73,16 @@ public:
     std::vector<Row> GetHoldings(int64_t account);
     std::vector<PaidOrder> GetPaidOrders(); // of every account, the first paid first
     std::optional<int64_t> GetLoginOwner(const std::string& platform, const std::string& token); // none if unlinked
+
+    // What the server would answer the account's game for a reading such as "/attend" or "/mission", now: the JSON
+    // text of the answer. Nothing is written. Throws for a path that is no reading.
+    std::string ReadAs(int64_t account, std::string_view path);
+    std::vector<PendingClaim> GetPendingClaims(int64_t account);
+    std::vector<int64_t> GetAccounts();    // every account's index, the oldest first
+    int64_t GetCreatedAt(int64_t account); // seconds since 1970 UTC; 0 for none
+    int64_t GetMailsDelivered();           // to any account, ever: claimed, expired and waiting
+    int64_t GetMailsHeld();                // in every mailbox, expired ones too
+    Config GetConfig();
 
 private:
     std::mutex mutex;

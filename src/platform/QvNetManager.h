@@ -89,7 +89,8 @@ public:
     void GetGetSocialFriendList_ByRandom();
     void GetSocialBorrow();
     void SetSocialBorrow();
-    void SetPortrait();
+    // Sends the hero that the player chose as their portrait; the record takes it once the server has.
+    void SetPortrait(int32_t portrait);
     int32_t GetUserPortrait() const;
 
     // For callers that wait for the outcome.
@@ -160,7 +161,7 @@ private:
     Routine CoGetSocialFriendList_ByRandom();
     Routine CoGetSocialBorrow();
     Routine CoSetSocialBorrow();
-    Routine CoSetPortrait();
+    Routine CoSetPortrait(int32_t portrait);
 
     Routine CoPlatformConnectInfo();
     Routine CoOtherPlatformRegist(std::string platformType, std::string token, Callback<bool> callback);

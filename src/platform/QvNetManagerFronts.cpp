@@ -139,12 +139,12 @@ Routine QvNetManager::CoSetSocialBorrow() {
                                            inven.facebookFriend ? kSocialFriendPoints : kStrangerPoints);
 }
 
-void QvNetManager::SetPortrait() {
-    RestartRoutine(&QvNetManager::CoSetPortrait);
+void QvNetManager::SetPortrait(int32_t portrait) {
+    RestartRoutine(&QvNetManager::CoSetPortrait, portrait);
 }
 
-Routine QvNetManager::CoSetPortrait() {
-    co_await m_server->UpdatePortrait(QvInven::Static->portrait);
+Routine QvNetManager::CoSetPortrait(int32_t portrait) {
+    co_await m_server->UpdatePortrait(portrait);
 }
 
 int32_t QvNetManager::GetUserPortrait() const {

@@ -1,6 +1,7 @@
 #include "server/QvServer.h"
 
 #include "data/QvData.h"
+#include "data/QvInven.h"
 #include "engine/text/Characters.h"
 #include "framework/JxEventListener.h"
 #include "live/events/EventMgr.h"
@@ -167,8 +168,12 @@ Task<> QvServer::UpdatePortrait(int32_t portrait) {
     ReadPortrait(co_await Ask("UpdatePortrait", UPDATE_PORTRAIT, [=, this] { return auth->UpdatePortrait(portrait); }));
 }
 
+// Friends see the portrait that the server keeps: a choice that it did not take is not the player's, and the record,
+// which every upload carries, must not save it by another road.
 void QvServer::ReadPortrait(const UserPlayer& answer) {
     userPlayer = answer;
+    if (answer.success && QvInven::Static)
+        QvInven::Static->portrait = answer.portrait;
     JxEventListener::Broadcast("EVENT_NET_RECEIVE_SET_PORTRAIT", answer.success);
 }
 

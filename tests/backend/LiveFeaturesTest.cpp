@@ -118,6 +118,31 @@ TEST_F(LiveFeatures, TheTreasureFillsForEightHoursAndRestartsWhenItsGoodsAreTake
     EXPECT_EQ(Get("/treasure")["treasure"], (Json{{"account_idx", account}, {"seconds", 5}, {"stages", 12}}));
 }
 
+// What a tool compares with the game: the readings as the game is answered them, the rewards granted and not yet paid,
+// and the mails that were ever delivered beside those still held.
+TEST_F(LiveFeatures, AToolReadsWhatTheGameIsAnsweredAndSeesAClaimPendingUntilItsItemAction) {
+    now += 100;
+    for (const char* reading : {"/attend", "/mission", "/treasure", "/inbox", "/social/borrow", "/player"})
+        EXPECT_EQ(Json::parse(service->ReadAs(account, reading)), Get(reading)) << reading;
+    EXPECT_THROW(service->ReadAs(account, "/attend/daily"), std::invalid_argument);
+
+    const int64_t welcome = service->GetMailsHeld();
+    EXPECT_EQ(service->GetMailsDelivered(), welcome);
+    const Json mail = {{"inbox_idx", Get("/inbox")["inboxs"][0]["inbox_idx"]}};
+    const Json gift = Post("/inbox/consume", mail)["inbox"];
+    ASSERT_TRUE(Grants("/attend/daily"));
+    EXPECT_EQ(service->GetPendingClaims(account), (std::vector<PendingClaim>{{2000, mail["inbox_idx"]}, {200, 0}}));
+    ASSERT_TRUE(Confirms(200, {Gold(1)}));
+    ASSERT_TRUE(Confirms(2000, {{.kind = Kind(gift["item_type"]),
+                                 .id = gift["item_id"],
+                                 .subId = gift["item_sub_id"],
+                                 .quantity = gift["item_qty"],
+                                 .level = gift["level"]}}));
+    EXPECT_EQ(service->GetPendingClaims(account), std::vector<PendingClaim>{});
+    EXPECT_EQ(service->GetMailsHeld(), welcome - 1);
+    EXPECT_EQ(service->GetMailsDelivered(), welcome);
+}
+
 TEST_F(LiveFeatures, MailStaysUntilItsGoodsAreTakenOrItExpires) {
     const size_t welcome = Get("/inbox")["inboxs"].size();
     const Json gift = {{"title_id", 44901}, {"item", ItemBody(0, {Gold(77)})["items"][0]}, {"expired_day", 1}};

@@ -233,7 +233,7 @@ TEST_F(LiveLobby, TheBoxValuesTimeAwayAtTheMeanRateAndFillsToItsCaps) {
 TEST_F(LiveLobby, AHeroWhoSitsOutIsStillThePlayersChampion) {
     inven->AddSpecial(50001, 1)->exclude = true;
     director->ON_CLICK_FRIEND_LIST(false);
-    EXPECT_EQ(inven->portrait, 50001);
+    EXPECT_TRUE(RunUntil([&] { return inven->portrait == 50001; }, 5)); // once the server has taken it
     EXPECT_TRUE(Scene::Find("Friends/own/change"));
 }
 

@@ -36,9 +36,10 @@ std::optional<Champion> SettleOwnChampion() {
         return std::nullopt;
     if (!ownsHero)
         return Champion::Gun(id, inven.GetWeaponLevel(id));
-    inven.portrait = id;
     if (net)
-        net->SetPortrait();
+        net->SetPortrait(id);
+    else
+        inven.portrait = id;
     return Champion::OwnHero(id);
 }
 

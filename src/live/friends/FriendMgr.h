@@ -33,6 +33,9 @@ public:
 
     void TakeGraphAnswer(sdk::SocialLogin::GraphResult result);
 
+    // Today's borrowing as the panel shows it; none before the server's count has arrived.
+    const std::optional<QwSocket::SocialBorrowResponse>& Borrowing() const { return m_socialBorrowResponse; }
+
 private:
     void OnCreate() override;
     void OnEnable() override;

@@ -33,9 +33,10 @@ void FriendMyHeroSlot::SetInfo(int32_t heroId) {
 }
 
 void FriendMyHeroSlot::On_Click_Select() {
-    QvInven::Static->portrait = knightId;
     if (QvNetManager::Static)
-        QvNetManager::Static->SetPortrait();
+        QvNetManager::Static->SetPortrait(knightId);
+    else
+        QvInven::Static->portrait = knightId;
 }
 
 void FriendMyHeroSlot::On_Click_Show_Ability() {

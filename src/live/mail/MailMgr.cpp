@@ -85,6 +85,7 @@ void MailMgr::EVENT_NET_RECEIVE_INBOX_LIST(const QwSocket::UserInboxListResponse
         return;
     }
     m_listPost = answer.inboxs;
+    hasList = true;
     std::erase_if(m_listPost, [](const UserInbox& mail) { return mail.expired_second <= 1; });
     std::ranges::sort(m_listPost, std::greater(), &UserInbox::inbox_idx);
 

@@ -24,6 +24,10 @@ public:
     void EVENT_RECEIVE_SERVER_CONFIRM(ItemActionType action, const std::vector<UserItem>& items);
     void EVENT_GO_BACK_TO_TITLE() { DeleteAllSlots(); }
 
+    // The mails as the box lists them, newest first, once the server's list has arrived.
+    bool HasList() const { return hasList; }
+    const std::vector<QwSocket::UserInbox>& Listed() const { return m_listPost; }
+
     void InsertSlot(size_t iPostindex);
     void DeleteSlot(uint64_t idx);
     void DeleteAllSlots();
@@ -39,6 +43,7 @@ private:
     Ref<Text> m_textNoMoreMail;
 
     std::vector<QwSocket::UserInbox> m_listPost; // newest first
+    bool hasList = false;
     std::vector<Ref<MailSlot>> m_listSlots;
     uint64_t ulCurBiggestIdx = 0;
     uint64_t ulSavedBiggestIdx = 0; // the newest mail that the player has seen

@@ -3,6 +3,7 @@
 #include "battle/spells/QvSpell.h"
 #include "data/QvData.h"
 #include "director/QvGameMaster.h"
+#include "engine/time/Calendar.h"
 #include "engine/ui/Widgets.h"
 #include "framework/JxEventListener.h"
 #include "framework/JxUtil.h"
@@ -87,7 +88,12 @@ void DailyMissionMgr::EVENT_NET_RECEIVE_DAILY_MISSION_STATUS(const Answer& answe
         return;
     m_UserMission = *answer.mission;
     m_DailyMissionStatus.emplace(m_UserMission);
+    statusUntil = GameDay::NextChange();
     Refresh();
+}
+
+bool DailyMissionMgr::IsStatusOfToday() const {
+    return m_DailyMissionStatus && Calendar::UtcNow() < statusUntil;
 }
 
 void DailyMissionMgr::EVENT_EVENT_OPEN(eEVENT event) {
@@ -110,9 +116,17 @@ void DailyMissionMgr::EVENT_DAILY_MISSION_STAGE_CLEAR() {
     TryApplyProgress(STAGE_CLEAR, 1);
 }
 
+// A status of an earlier day would keep the new day's counts from the server, which stops each count at its goal: the
+// count goes as it is, and today's status is read.
 void DailyMissionMgr::TryApplyProgress(eDAILY_MISSION mission, uint32_t count) {
     const auto i = size_t(mission);
-    if (!m_DailyMissionStatus || m_DailyMissionStatus->IsComplete(i) || !QvNetManager::Static)
+    if (!m_DailyMissionStatus || !QvNetManager::Static)
+        return;
+    if (!IsStatusOfToday()) {
+        QvNetManager::Static->Send_DailyMissionProgress(NumberOnTheWire(mission), count);
+        return RequestStatus();
+    }
+    if (m_DailyMissionStatus->IsComplete(i))
         return;
     const uint32_t missing = m_DailyMissionStatus->GetGoal(i) - m_DailyMissionStatus->GetProgress(i);
     QvNetManager::Static->Send_DailyMissionProgress(NumberOnTheWire(mission), std::min(count, missing));

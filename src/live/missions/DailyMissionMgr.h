@@ -47,6 +47,11 @@ public:
     void EVENT_EVENT_OPEN(eEVENT event);
     void EVENT_EVENT_CLOSE(eEVENT event) { EVENT_EVENT_OPEN(event); }
 
+    // The counters as the panel last read them; none before the first status has arrived. They are the game day's on
+    // which they were read: the server starts each day's anew.
+    const std::optional<DailyMissionStatus>& Status() const { return m_DailyMissionStatus; }
+    bool IsStatusOfToday() const;
+
     // Grants a reward without the server's knowledge: bind it to nothing.
     void ApplyReward(eDAILY_MISSION mission);
 
@@ -84,6 +89,7 @@ private:
 
     QwSocket::UserMission m_UserMission;
     std::optional<DailyMissionStatus> m_DailyMissionStatus;
+    DateTime statusUntil; // the day change after its reading, in UTC
 
     // An echo does not name its mission, so only the oldest claim is with the server at any time.
     std::deque<Claim> claims;

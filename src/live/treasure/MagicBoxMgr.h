@@ -28,6 +28,7 @@ public:
     void EVENT_RECEIVE_SERVER_CONFIRM(ItemActionType action, const std::vector<UserItem>& items);
 
     float StockGoldAmount() const { return m_fGoldAmount; }
+    uint32_t StockSeconds() const { return m_uiCurStockTime; } // of filling, as the box shows them
     float StockGemAmount() const { return m_fGemAmount; }
     float GoldStockAmountEachHour() const { return m_fGoldAmountForEachHour; }
     float GemStockAmountEachHour() const { return m_fGemAmountForEachHour; }

@@ -23,13 +23,6 @@ namespace {
 
 constexpr float kLoginSeconds = 60;
 
-using Ledger = std::map<std::string, std::string>;
-
-constexpr std::pair<std::string_view, int64_t backend::Player::*> kRecordFields[] = {
-    {"level", &backend::Player::level},      {"exp", &backend::Player::exp}, {"grade", &backend::Player::grade},
-    {"gold", &backend::Player::gold},        {"gem", &backend::Player::gem}, {"wave", &backend::Player::wave},
-    {"portrait", &backend::Player::portrait}};
-
 template <class T, size_t N>
 T Choose(const std::pair<std::string_view, T> (&choices)[N], std::string_view word) {
     for (const auto& [name, value] : choices) {
@@ -198,59 +191,6 @@ void Account(Session& session, Words& words) {
     session.Relaunch();
 }
 
-void Enter(Ledger& ledger, const backend::Player& player) {
-    for (const auto& [name, field] : kRecordFields)
-        ledger[std::string(name)] = std::to_string(player.*field);
-    ledger["challenges"] = fmt::format("{}", fmt::join(player.challenges, " "));
-}
-
-// An empty stock and no stock are the same thing.
-void Enter(Ledger& ledger, ItemType type, int32_t id, int32_t subId, int32_t quantity, int32_t level, int32_t exclude) {
-    if (quantity != 0 || (type != ItemType::BULLET && type != ItemType::COUPON))
-        ledger[fmt::format("{} {}/{}", EnumName(type), id, subId)] =
-            fmt::format("{} at level {}{}", quantity, level, exclude == 1 ? ", excluded" : "");
-}
-
-Ledger ClientLedger() {
-    QvInven& inven = *QvInven::Static;
-    Ledger ledger;
-    Enter(ledger, {true,
-                   inven.portrait,
-                   inven.princessLevel,
-                   inven.princessExp,
-                   inven.commanderGrade,
-                   inven.haveGold,
-                   inven.haveGem,
-                   inven.maxWave,
-                   {inven.challengeRecent1, inven.challengeRecent2, inven.challengeRecent3, inven.challengeRecent4,
-                    inven.challengeRecent5}});
-    const std::vector<UserItem> coupons = inven.GetUpgradeCoupon().GetCouponList().value_or(std::vector<UserItem>());
-    for (const std::vector<UserItem>& rows : {QvServer::InventoryRows(), coupons}) {
-        for (const UserItem& row : rows)
-            Enter(ledger, row.item_type, row.item_id, row.item_sub_id, row.item_qty, row.level, row.exclude);
-    }
-    return ledger;
-}
-
-Ledger ServerLedger(backend::Service& service, int64_t account) {
-    Ledger ledger;
-    Enter(ledger, service.GetPlayer(account));
-    for (const backend::Row& row : service.GetHoldings(account))
-        Enter(ledger, ItemType(row.kind), row.id, row.subId, row.quantity, row.level, row.exclude);
-    return ledger;
-}
-
-std::string Differences(Ledger client, Ledger server) {
-    for (const auto& entry : client)
-        server.try_emplace(entry.first, "none");
-    std::string text;
-    for (const auto& [name, held] : server) {
-        if (const std::string& shown = client.try_emplace(name, "none").first->second; shown != held)
-            text += fmt::format("\n  {}: {} in the game, {} on the server", name, shown, held);
-    }
-    return text;
-}
-
 void CompareLedgers(Session& session, Words&) {
     const int64_t account = AwaitAccount(session);
     // Retries pause between their attempts, and some rewards are granted only as they are shown.
@@ -287,7 +227,11 @@ const Lines lines{
      "sets level, exp, grade, gold, gem, wave, portrait, challenge1..5, knight=ID:COUNT, gun=ID:LOADED, hero=ID:LEVEL, "
      "cannon=SLOT:LEVEL or coupon=TYPE:LEVEL:COUNT on the server, then relaunches",
      Account},
-    {"ledger", "once nothing is on its way, the game's record and inventory equal the server's", CompareLedgers},
+    {"ledger",
+     "once nothing is on its way, what the game shows of the account equals what the server holds: the record, the "
+     "inventory, and where the game shows them the attendance track, daily missions, mailbox, treasure box and "
+     "borrowing",
+     CompareLedgers},
 };
 
 const Probes probes{
@@ -300,7 +244,7 @@ const Probes probes{
          backend::Service& service = ServerOf(session).GetService();
          if (!service.HoldsAccount(account))
              Fail("the server holds no account {}", account);
-         return Differences({}, ServerLedger(service, account));
+         return StoredAccount(service, account);
      }},
     {"in_flight", "requests that have not been answered yet",
      [](Session&, const std::string&) { return std::to_string(Http::InFlight()); }, Printed::Number},
@@ -322,13 +266,4 @@ const Probes probes{
 };
 
 } // namespace
-
-std::string LedgerDifferences(Session& session, int64_t account) {
-    return Differences(ClientLedger(), ServerLedger(ServerOf(session).GetService(), account));
-}
-
-void FailLedgers(const std::string& differences) {
-    Fail("the ledgers differ:{}", differences.empty() ? " requests are still in flight" : differences);
-}
-
 } // namespace kv::playtest

@@ -1,5 +1,6 @@
 #include "playtest/lines/monkey/EndAudits.h"
 
+#include "playtest/lines/Ledgers.h"
 #include "playtest/lines/monkey/Orders.h"
 #include "playtest/lines/monkey/Run.h"
 
@@ -22,6 +23,7 @@ void CheckQuietMoments(const Session& session) {
 void AuditRunEnd(Session& session) {
     CheckQuietMoments(session);
     CheckOrdersPaidOnce(session);
+    CheckPaidWithinRules(session, [&](const std::string& request) { return Reached(session, "applied " + request); });
 }
 
 } // namespace kv::playtest::monkey

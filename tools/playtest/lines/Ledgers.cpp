@@ -1,0 +1,304 @@
+// What the game shows of the account beside what the server holds of it, entry by entry.
+
+#include "playtest/lines/Ledgers.h"
+
+#include "backend/Calendar.h"
+#include "backend/LocalServer.h"
+#include "backend/rules/Rules.h"
+#include "data/QvInven.h"
+#include "engine/net/Json.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Format.h"
+#include "engine/time/Calendar.h"
+#include "live/events/EventMgr.h"
+#include "live/friends/FriendMgr.h"
+#include "live/mail/MailMgr.h"
+#include "live/missions/DailyMissionMgr.h"
+#include "live/treasure/MagicBoxMgr.h"
+#include "playtest/Probe.h"
+#include "playtest/Session.h"
+#include "server/QvServer.h"
+#include "server/protocol/Records.h"
+
+namespace kv::playtest {
+namespace {
+
+using Ledger = std::map<std::string, std::string>;
+using Action = backend::Action;
+
+// What the server holds of a reward that it has granted and not yet paid: the game may show it either way.
+constexpr std::string_view kOnItsWay = "on its way";
+
+// The box fills by the second on both sides, each on its own timer; a pause of the game's stops its count.
+constexpr int64_t kBoxSlackSeconds = 3;
+
+void Enter(Ledger& ledger, const backend::Player& player) {
+    for (const auto& [name, field] : kRecordFields)
+        ledger[std::string(name)] = std::to_string(player.*field);
+    ledger["challenges"] = fmt::format("{}", fmt::join(player.challenges, " "));
+}
+
+// An empty stock and no stock are the same thing.
+void Enter(Ledger& ledger, ItemType type, int32_t id, int32_t subId, int32_t quantity, int32_t level, int32_t exclude) {
+    if (quantity != 0 || (type != ItemType::BULLET && type != ItemType::COUPON))
+        ledger[fmt::format("{} {}/{}", EnumName(type), id, subId)] =
+            fmt::format("{} at level {}{}", quantity, level, exclude == 1 ? ", excluded" : "");
+}
+
+// Both sides of the comparison: the game's, and the server's as it would answer the game.
+struct Ledgers {
+    Ledger game, server;
+
+    void Enter(const std::string& name, std::string shown, std::string held) {
+        game[name] = std::move(shown);
+        server[name] = std::move(held);
+    }
+};
+
+class Comparison {
+public:
+    Comparison(backend::Service& service, int64_t account)
+        : service(service), account(account), claims(service.GetPendingClaims(account)) {}
+
+    Ledgers Compare() {
+        EnterRecordAndInventory();
+        EnterAttendance();
+        EnterMissions();
+        EnterMailbox();
+        EnterTreasureBox();
+        EnterBorrowing();
+        return std::move(ledgers);
+    }
+
+private:
+    // The game's reading of it, as the protocol's record that the game takes it into.
+    template <class Answer>
+    Answer Read(std::string_view path) {
+        std::optional<Answer> answer = FromJson<Answer>(service.ReadAs(account, path));
+        if (!answer)
+            Fail("the server answered nothing to {}", path);
+        return *answer;
+    }
+
+    bool IsOnItsWay(Action action, int64_t subject = 0) const {
+        return std::ranges::any_of(claims, [&](const backend::PendingClaim& claim) {
+            return claim.action == int32_t(action) && claim.subject == subject;
+        });
+    }
+
+    void EnterRecordAndInventory() {
+        QvInven& inven = *QvInven::Static;
+        playtest::Enter(ledgers.game, {true,
+                                       inven.portrait,
+                                       inven.princessLevel,
+                                       inven.princessExp,
+                                       inven.commanderGrade,
+                                       inven.haveGold,
+                                       inven.haveGem,
+                                       inven.maxWave,
+                                       {inven.challengeRecent1, inven.challengeRecent2, inven.challengeRecent3,
+                                        inven.challengeRecent4, inven.challengeRecent5}});
+        const std::vector<UserItem> coupons =
+            inven.GetUpgradeCoupon().GetCouponList().value_or(std::vector<UserItem>());
+        for (const std::vector<UserItem>& rows : {QvServer::InventoryRows(), coupons}) {
+            for (const UserItem& row : rows)
+                playtest::Enter(ledgers.game, row.item_type, row.item_id, row.item_sub_id, row.item_qty, row.level,
+                                row.exclude);
+        }
+        playtest::Enter(ledgers.server, service.GetPlayer(account));
+        for (const backend::Row& row : service.GetHoldings(account))
+            playtest::Enter(ledgers.server, ItemType(row.kind), row.id, row.subId, row.quantity, row.level,
+                            row.exclude);
+    }
+
+    static std::string Taken(bool taken) { return taken ? "taken" : "not taken"; }
+
+    // The track as the game read it for today; a reading of an earlier game day is one the game no longer shows.
+    void EnterAttendance() {
+        const Ref<EventMgr> events = EventMgr::Instance();
+        if (!events->IsUseAttendanceSystem() || !events->IsAttendanceStatusOfToday())
+            return;
+        const auto answer = Read<QwSocket::RewardAttendDailyResponse>("/attend");
+        if (!answer.attend)
+            Fail("the server's attendance answer holds no record");
+        ledgers.Enter("attendance slot", std::to_string(events->AttendanceDay), std::to_string(answer.attend->daily));
+        ledgers.Enter("attendance today", Taken(events->RewardedToday),
+                      IsOnItsWay(Action::AttendanceReward) ? std::string(kOnItsWay)
+                                                           : Taken(answer.attend->daily_rewarded == 1));
+    }
+
+    void EnterMissions() {
+        const Ref<DailyMissionMgr> missions = Scene::FindComponent<DailyMissionMgr>(Search::All);
+        if (!missions || !missions->IsStatusOfToday())
+            return;
+        const DailyMissionStatus& shown = *missions->Status();
+        const auto answer = Read<QwSocket::ResultMissionResponse>("/mission");
+        if (!answer.mission)
+            Fail("the server's mission answer holds no record");
+        const DailyMissionStatus held(*answer.mission);
+        for (size_t i = 0; i < kMissionCount; ++i) {
+            const auto number = int64_t(i + 1);
+            ledgers.Enter(fmt::format("mission {}", number),
+                          fmt::format("{} of {}", shown.GetProgress(i), shown.GetGoal(i)),
+                          fmt::format("{} of {}", held.GetProgress(i), held.GetGoal(i)));
+            ledgers.Enter(fmt::format("mission {} reward", number), Taken(shown.GetRewarded(i)),
+                          IsOnItsWay(Action::MissionReward, number) ? std::string(kOnItsWay)
+                                                                    : Taken(held.GetRewarded(i)));
+        }
+    }
+
+    static std::string Goods(const QwSocket::UserInbox& mail) {
+        return fmt::format("{} of {} {}/{} at level {}, titled {}", mail.item_qty, EnumName(mail.item_type),
+                           mail.item_id, mail.item_sub_id, mail.level, mail.title_id);
+    }
+
+    // A mail whose goods are on their way has left the game's list, and comes back to it if they never arrive.
+    void EnterMailbox() {
+        const Ref<MailMgr> mailbox = Scene::FindComponent<MailMgr>(Search::All);
+        if (!mailbox || !mailbox->HasList())
+            return;
+        for (const QwSocket::UserInbox& mail : mailbox->Listed())
+            ledgers.Enter(fmt::format("mail {}", mail.inbox_idx), Goods(mail), "none");
+        for (const QwSocket::UserInbox& mail : Read<QwSocket::UserInboxListResponse>("/inbox").inboxs) {
+            const std::string name = fmt::format("mail {}", mail.inbox_idx);
+            ledgers.game.try_emplace(name, "none");
+            ledgers.server[name] = IsOnItsWay(Action::MailReward, int64_t(mail.inbox_idx)) ? kOnItsWay : Goods(mail);
+        }
+    }
+
+    // The box counts its own seconds between readings: it may lag the server's, never run ahead of them. The wave at
+    // which it began shows only in the amounts of a reading, which takes it anew, so it is not the box's to compare.
+    void EnterTreasureBox() {
+        const Ref<MagicBoxMgr> box = MagicBoxMgr::Static;
+        if (!box || !box->node->IsActiveInHierarchy())
+            return;
+        const QwSocket::UserTreasure held = Read<QwSocket::RewardTreasureResponse>("/treasure").treasure;
+        const bool isWithin = box->StockSeconds() <= int64_t(held.seconds) + kBoxSlackSeconds;
+        const std::string within = "within the server's time";
+        ledgers.Enter("treasure box time", isWithin ? within : fmt::format("{} s", box->StockSeconds()),
+                      IsOnItsWay(Action::TreasureReward) ? std::string(kOnItsWay)
+                      : isWithin                         ? within
+                                                         : fmt::format("{} s", held.seconds));
+    }
+
+    // The friend panel reads the day's borrowing as it opens, and shows it while it is open.
+    void EnterBorrowing() {
+        const Ref<FriendMgr> friends = Scene::FindComponent<FriendMgr>(Search::All);
+        if (!friends || !friends->node->IsActiveInHierarchy() || !friends->Borrowing())
+            return;
+        const QwSocket::SocialBorrow& shown = friends->Borrowing()->borrow;
+        const QwSocket::SocialBorrow held = Read<QwSocket::SocialBorrowResponse>("/social/borrow").borrow;
+        const auto words = [](const QwSocket::SocialBorrow& borrow) {
+            return fmt::format("{} of {}, {} points", borrow.cur_cnt, borrow.max_cnt, borrow.points);
+        };
+        ledgers.Enter("borrowed today", words(shown), words(held));
+    }
+
+    backend::Service& service;
+    int64_t account;
+    std::vector<backend::PendingClaim> claims;
+    Ledgers ledgers;
+};
+
+// An entry that only one side has reads "none" on the other; one that is on its way agrees with anything.
+std::string Differences(Ledger client, Ledger server) {
+    for (const auto& entry : client)
+        server.try_emplace(entry.first, "none");
+    std::string text;
+    for (const auto& [name, held] : server) {
+        const std::string& shown = client.try_emplace(name, "none").first->second;
+        if (shown != held && held != kOnItsWay)
+            text += fmt::format("\n  {}: {} in the game, {} on the server", name, shown, held);
+    }
+    return text;
+}
+
+// The game days that the server's accounts have lived through, each counted for every account that saw it.
+int64_t AccountDays(backend::Service& service, int64_t now) {
+    int64_t days = 0;
+    for (const int64_t account : service.GetAccounts())
+        days += backend::GameDay(now) - backend::GameDay(service.GetCreatedAt(account)) + 1;
+    return days;
+}
+
+// The times that the server may pay a reward at most, beside the request that pays it.
+struct Bound {
+    std::string_view rule;
+    std::string request;
+    int64_t most;
+};
+
+std::string Overpaid(backend::Service& service, int64_t now, const AppliedCount& applied) {
+    const backend::Config config = service.GetConfig();
+    const int64_t days = AccountDays(service, now);
+    const auto paying = [](Action action) { return fmt::format("POST /item {}", int32_t(action)); };
+    const Bound bounds[] = {
+        {"a day's gift once a game day of each account", paying(Action::AttendanceReward), days},
+        {"a mission's reward once a game day of each account", paying(Action::MissionReward),
+         days * int64_t(kMissionCount)},
+        {"a borrow within the day's count of each account", "POST /social/borrow", days * config.borrowsPerDay},
+        // A mail leaves the box as its goods are paid, and is never delivered again.
+        {"a mail's goods once", paying(Action::MailReward), service.GetMailsDelivered() - service.GetMailsHeld()},
+    };
+    std::string text;
+    for (const Bound& bound : bounds) {
+        if (const int paid = applied(bound.request); paid > bound.most)
+            text += fmt::format("\n  {}: {} paid {} times, where the rule allows {}", bound.rule, bound.request, paid,
+                                bound.most);
+    }
+    return text;
+}
+
+backend::Service& ServiceOf(Session& session) {
+    if (!session.App().Server())
+        Fail("the settings name a server elsewhere");
+    return session.App().Server()->GetService();
+}
+
+// The time of the server's clock, as the game's calendar reads it.
+int64_t ServerNow() {
+    return Calendar::UtcNow().UnixSeconds();
+}
+
+const Probes probes{
+    {"overpaid", "what the server of this launch paid beyond the rules that allow it, or `none`",
+     [](Session& session, const std::string&) {
+         const backend::Traffic traffic =
+             session.App().Server() ? session.App().Server()->GetTraffic() : backend::Traffic{};
+         const std::string text = Overpaid(ServiceOf(session), ServerNow(), [&](const std::string& request) {
+             const auto found = traffic.applied.find(request);
+             return found == traffic.applied.end() ? 0 : found->second;
+         });
+         return text.empty() ? std::string("none") : std::string(Trim(text));
+     }},
+};
+
+} // namespace
+
+std::string Overpaid(Session& session, const AppliedCount& applied) {
+    return Overpaid(ServiceOf(session), ServerNow(), applied);
+}
+
+void CheckPaidWithinRules(Session& session, const AppliedCount& applied) {
+    if (const std::string overpaid = Overpaid(session, applied); !overpaid.empty())
+        Fail("the server paid more than its rules allow:{}", overpaid);
+}
+
+std::string LedgerDifferences(Session& session, int64_t account) {
+    Ledgers ledgers = Comparison(ServiceOf(session), account).Compare();
+    return Differences(std::move(ledgers.game), std::move(ledgers.server));
+}
+
+std::string StoredAccount(backend::Service& service, int64_t account) {
+    Ledger ledger;
+    Enter(ledger, service.GetPlayer(account));
+    for (const backend::Row& row : service.GetHoldings(account))
+        Enter(ledger, ItemType(row.kind), row.id, row.subId, row.quantity, row.level, row.exclude);
+    return Differences({}, std::move(ledger));
+}
+
+void FailLedgers(const std::string& differences) {
+    Fail("the ledgers differ:{}", differences.empty() ? " requests are still in flight" : differences);
+}
+
+} // namespace kv::playtest
