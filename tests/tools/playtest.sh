@@ -184,6 +184,7 @@ probe my_turn | - takes no argument | expect my_turn <= false => my_turn reads t
 probe open_purchases | - takes no argument | expect open_purchases != many => open_purchases reads a number, never 'many' | expect open_purchases:x == 0 => open_purchases takes nothing after it
 probe paid_orders | - takes no argument | expect paid_orders != many => paid_orders reads a number, never 'many' | expect paid_orders:x == 0 => paid_orders takes nothing after it
 probe paid_twice | - takes no argument | expect paid_twice != nnoe => paid_twice reads none, or ORDERxTIMES | expect paid_twice:x == none => paid_twice takes nothing after it
+probe overpaid | - takes no argument | expect overpaid != nnoe => overpaid reads none, or a line for each rule | expect overpaid:x == none => overpaid takes nothing after it
 probe phone | expect phone: == 0 => phone:TEXT names nothing | expect phone:share != many => phone:share reads a number, never 'many' | - takes any text to look for
 probe played | expect played:effects/hitt == 0 => unknown sound 'effects/hitt' | expect played:effects/hit != many => played:effects/hit reads a number, never 'many' | expect played:effects/hit:x == 0 => unknown sound 'effects/hit:x'
 probe preference | expect preference:ENABLE_MUSCI == none => the game writes no preference 'ENABLE_MUSCI' | expect preference:ENABLE_MUSIC has "" => every text has '' | expect "preference:ENABLE_MUSIC x" == none => the game writes no preference 'ENABLE_MUSIC x'

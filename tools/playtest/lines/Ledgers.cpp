@@ -260,6 +260,10 @@ int64_t ServerNow() {
     return Calendar::UtcNow().UnixSeconds();
 }
 
+bool IsOverpaidList(const std::string& value) {
+    return value.find(" paid ") != std::string::npos && value.find(", where the rule allows ") != std::string::npos;
+}
+
 const Probes probes{
     {"overpaid", "what the server of this launch paid beyond the rules that allow it, or `none`",
      [](Session& session, const std::string&) {
@@ -270,7 +274,9 @@ const Probes probes{
              return found == traffic.applied.end() ? 0 : found->second;
          });
          return text.empty() ? std::string("none") : std::string(Trim(text));
-     }},
+     },
+     Readings::NoneOr("a line for each rule, as \"RULE: REQUEST paid N times, where the rule allows M\"",
+                      IsOverpaidList)},
 };
 
 } // namespace

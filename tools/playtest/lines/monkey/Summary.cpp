@@ -9,6 +9,9 @@
 #include "playtest/lines/monkey/Run.h"
 #include "server/protocol/Items.h"
 
+#include <map>
+#include <utility>
+
 namespace kv::playtest::monkey {
 
 void ForgetReached(Session& session) {
@@ -62,11 +65,16 @@ bool Progress::Observe(Session& session) {
 }
 
 void CountTraffic(Session& session) {
+    // The server's count runs over the whole launch, which may hold several of the monkey's lines: each adds what has
+    // come since the last count of this launch.
+    static std::map<std::string, int> counted;
     const backend::Traffic traffic = LocalServerOf(session).GetTraffic();
-    for (const auto& [request, count] : traffic.received)
-        AddReached(session, "sent " + request, count);
-    for (const auto& [request, count] : traffic.applied)
-        AddReached(session, "applied " + request, count);
+    for (const auto& [kind, requests] : {std::pair{"sent ", &traffic.received}, {"applied ", &traffic.applied}}) {
+        for (const auto& [request, count] : *requests) {
+            const std::string name = kind + request;
+            AddReached(session, name, count - std::exchange(counted[name], count));
+        }
+    }
 }
 
 void PrintReached(const Session& session) {
