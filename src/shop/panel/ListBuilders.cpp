@@ -79,6 +79,37 @@ bool CannotSell() {
     return QvGameMaster::GetTotalInKnightManager() < 2;
 }
 
+// A row of a list to come, and how it is made.
+struct Listing {
+    int id;
+    std::function<void()> add;
+};
+
+// The rows keep the places that they had when the list was last shown, for as long as the play scene lasts: a gun
+// bought or left out of battle would otherwise move up or down at the next visit, and a tap meant for one row would
+// land on another. The order above places the rows that were not listed before, each after the one it follows there.
+// `shown` is the last listing's order, and becomes this one's.
+std::vector<Listing> KeepPlaces(const std::vector<Listing>& fresh, std::vector<int>& shown) {
+    const auto find = [](std::vector<Listing>& listings, int id) {
+        return std::ranges::find(listings, id, &Listing::id);
+    };
+    std::vector<Listing> kept;
+    for (const int id : shown) {
+        if (const auto listed = std::ranges::find(fresh, id, &Listing::id); listed != fresh.end())
+            kept.push_back(*listed);
+    }
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        if (find(kept, fresh[i].id) != kept.end())
+            continue;
+        const auto place = i == 0 ? kept.begin() : std::next(find(kept, fresh[i - 1].id));
+        kept.insert(place, fresh[i]);
+    }
+    shown.clear();
+    for (const Listing& listing : kept)
+        shown.push_back(listing.id);
+    return kept;
+}
+
 template <class Row>
 Ref<Row> AddRow(std::map<int, Ref<Row>>& rows, int id, Ref<Node> pattern, Ref<Node> list) {
     const Ref<Node> node = Instantiate(pattern, list);
@@ -182,16 +213,16 @@ Routine QvGameMaster::CoroutineWeaponDisplay() {
     JxEventListener::Broadcast("INIT_UI_BULLET_PANNEL");
     co_await RealSeconds(kOpeningWait);
 
-    for (const QvInven::Unit& gun : OwnedGuns(true)) {
-        AddOwnedGun(*this, gun, !gun.exclude);
-        co_await Pace(dicListItemWeapon.size());
-    }
-    for (const int id : GunsForSale()) {
-        AddGunForSale(*this, id);
-        co_await Pace(dicListItemWeapon.size());
-    }
-    for (const QvInven::Unit& gun : OwnedGuns(false)) {
-        AddOwnedGun(*this, gun, true);
+    std::vector<Listing> listings;
+    for (const QvInven::Unit& gun : OwnedGuns(true))
+        listings.push_back({gun.tableID, [this, gun] { AddOwnedGun(*this, gun, !gun.exclude); }});
+    for (const int id : GunsForSale())
+        listings.push_back({id, [this, id] { AddGunForSale(*this, id); }});
+    for (const QvInven::Unit& gun : OwnedGuns(false))
+        listings.push_back({gun.tableID, [this, gun] { AddOwnedGun(*this, gun, true); }});
+
+    for (const Listing& listing : KeepPlaces(listings, gunRowOrder)) {
+        listing.add();
         co_await Pace(dicListItemWeapon.size());
     }
     co_await NextFrame();
@@ -205,21 +236,20 @@ Routine QvGameMaster::CoroutineSpecialDisplay() {
     co_await RealSeconds(kOpeningWait);
 
     const QvCSVParserSpecial& table = QvData::Static->GetSpecial();
-    std::vector<int> toCome;
+    std::vector<Listing> listings, toCome;
     for (const int id : InShopOrder(table)) {
-        if (table.GetReqLevelBuy(id) <= PrincessLevel()) {
-            AddHeroForSale(*this, id);
-            co_await Pace(dicListItemSpecial.size());
-        } else if (table.IsNewArrive(id) || table.GetReqLevelBuy(id) < Horizon()) {
-            toCome.push_back(id);
-        }
+        const Listing listing{id, [this, id] { AddHeroForSale(*this, id); }};
+        if (table.GetReqLevelBuy(id) <= PrincessLevel())
+            listings.push_back(listing);
+        else if (table.IsNewArrive(id) || table.GetReqLevelBuy(id) < Horizon())
+            toCome.push_back(listing);
     }
-    for (const int id : OwnedHeroes()) {
-        AddOwnedHero(*this, id);
-        co_await Pace(dicListItemSpecial.size());
-    }
-    for (const int id : toCome) {
-        AddHeroForSale(*this, id);
+    for (const int id : OwnedHeroes())
+        listings.push_back({id, [this, id] { AddOwnedHero(*this, id); }});
+    listings.insert(listings.end(), toCome.begin(), toCome.end());
+
+    for (const Listing& listing : KeepPlaces(listings, heroRowOrder)) {
+        listing.add();
         co_await Pace(dicListItemSpecial.size());
     }
     co_await NextFrame();
