@@ -11,6 +11,7 @@
 #include "live/events/EventMgr.h"
 #include "shop/heroes/QvUIListItemSpecial.h"
 #include "shop/knights/QvUIListItemWeapon.h"
+#include "shop/panel/RowPlaces.h"
 
 namespace kv {
 
@@ -85,29 +86,8 @@ struct Listing {
     std::function<void()> add;
 };
 
-// The rows keep the places that they had when the list was last shown, for as long as the play scene lasts: a gun
-// bought or left out of battle would otherwise move up or down at the next visit, and a tap meant for one row would
-// land on another. The order above places the rows that were not listed before, each after the one it follows there.
-// `shown` is the last listing's order, and becomes this one's.
-std::vector<Listing> KeepPlaces(const std::vector<Listing>& fresh, std::vector<int>& shown) {
-    const auto find = [](std::vector<Listing>& listings, int id) {
-        return std::ranges::find(listings, id, &Listing::id);
-    };
-    std::vector<Listing> kept;
-    for (const int id : shown) {
-        if (const auto listed = std::ranges::find(fresh, id, &Listing::id); listed != fresh.end())
-            kept.push_back(*listed);
-    }
-    for (size_t i = 0; i < fresh.size(); ++i) {
-        if (find(kept, fresh[i].id) != kept.end())
-            continue;
-        const auto place = i == 0 ? kept.begin() : std::next(find(kept, fresh[i - 1].id));
-        kept.insert(place, fresh[i]);
-    }
-    shown.clear();
-    for (const Listing& listing : kept)
-        shown.push_back(listing.id);
-    return kept;
+int IdOf(const Listing& listing) {
+    return listing.id;
 }
 
 template <class Row>
@@ -221,7 +201,7 @@ Routine QvGameMaster::CoroutineWeaponDisplay() {
     for (const QvInven::Unit& gun : OwnedGuns(false))
         listings.push_back({gun.tableID, [this, gun] { AddOwnedGun(*this, gun, true); }});
 
-    for (const Listing& listing : KeepPlaces(listings, gunRowOrder)) {
+    for (const Listing& listing : KeepPlaces(listings, gunRowOrder, IdOf)) {
         listing.add();
         co_await Pace(dicListItemWeapon.size());
     }
@@ -248,7 +228,7 @@ Routine QvGameMaster::CoroutineSpecialDisplay() {
         listings.push_back({id, [this, id] { AddOwnedHero(*this, id); }});
     listings.insert(listings.end(), toCome.begin(), toCome.end());
 
-    for (const Listing& listing : KeepPlaces(listings, heroRowOrder)) {
+    for (const Listing& listing : KeepPlaces(listings, heroRowOrder, IdOf)) {
         listing.add();
         co_await Pace(dicListItemSpecial.size());
     }
