@@ -29,9 +29,7 @@ struct ShopState {
     bool needUpdateSkillButton = false; // a purchase has disabled spell buttons
     float timeScaleOldKnightManage = 0;
 
-    // The rows as the panel listed them last: guns and heroes by id, each cannon's balls by their place on the server.
-    std::vector<int> gunRowOrder, heroRowOrder;
-    std::map<int, std::vector<int>> ballRowOrder;
+    std::vector<int> gunRowOrder, heroRowOrder; // the ids of the rows as the panel listed them last
 
     std::map<int, Ref<QvUIListItemWeapon>> dicListItemWeapon;
     std::map<int, Ref<QvUIListItemSpecial>> dicListItemSpecial;

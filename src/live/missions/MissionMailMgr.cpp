@@ -14,8 +14,8 @@ void MissionMailMgr::OnEnable() {
     OnToggleChanged();
 }
 
-// The panel opens where it was left, unless only the other tab calls for a look. Looking at a tab puts its badge out,
-// so the tabs switch without a look at the one being left.
+// The panel opens where it was left, unless only the other tab calls for a look. The toggles report each step of the
+// switch, the one going off first; the opening looks at where they end, once.
 void MissionMailMgr::TurnToBadge() {
     const bool onMissions = m_toggleMission->IsOn();
     const Ref<Node> here = onMissions ? badgeMission : badgeMail;

@@ -12,7 +12,6 @@
 #include "shop/ShopTexts.h"
 #include "shop/cannons/Cannonballs.h"
 #include "shop/cannons/QvUIListItemCannonball.h"
-#include "shop/panel/RowPlaces.h"
 
 namespace kv {
 
@@ -138,8 +137,7 @@ Routine QvGameMaster::CoroutineDisplayCannonball(std::shared_ptr<InvenCannon> ca
     MarkSelected(*this, cannon->cannonSlot);
     std::ranges::stable_sort(cannon->GetBallList(), {}, &InvenCannonBall::level);
 
-    const InvenCannon::BallList balls = KeepPlaces(cannon->GetBallList(), ballRowOrder[cannon->cannonSlot],
-                                                   [](const auto& ball) { return ball->subIndex; });
+    const InvenCannon::BallList balls = cannon->GetBallList();
     for (const auto& ball : balls) {
         AddRow(*this)->Initialize(cannon, ball);
         co_await RealSeconds(kRowWait);

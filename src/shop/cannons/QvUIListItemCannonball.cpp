@@ -120,8 +120,6 @@ void QvUIListItemCannonball::EVENT_RECEIVE_SERVER_CONFIRM(ItemActionType action,
     if (action == ItemActionType::CANNON_BALL_PURCHASE && !cannonBall) {
         JxEventListener::RemoveListener(this);
         ShowChange(ball);
-        // Listed now, the ball keeps its place after those above it when the rows are made again.
-        QvGameMaster::Static->ballRowOrder[cannon->cannonSlot].push_back(ball->subIndex);
     } else if (action == ItemActionType::CANNON_BALL_UPGRADE && ball == cannonBall && ball->level != shownLevel) {
         awaitsUpgrade = false;
         ShowChange(ball);

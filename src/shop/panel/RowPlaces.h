@@ -6,10 +6,10 @@
 namespace kv {
 
 // The knight panel's rows keep the places that they had when their list was last shown, for as long as the play scene
-// lasts: a gun bought or rested, a hero bought or a ball upgraded would otherwise move at the next visit, and a tap
-// meant for one row would land on another. The list's own order places the rows that were not listed before, each
-// after the one that it follows there. `shown` holds the keys of the last listing, and then of this one; a key that
-// stands for several items takes them in the list's order.
+// lasts: a gun bought or rested, or a hero bought, would otherwise move at the next visit, and a tap meant for one row
+// would land on another. The list's own order places the rows that were not listed before, each after the one that it
+// follows there. `shown` holds the keys of the last listing, and then of this one; a key that stands for several items
+// takes them in the list's order.
 template <class Item, class Key, class KeyOf>
 std::vector<Item> KeepPlaces(const std::vector<Item>& fresh, std::vector<Key>& shown, KeyOf keyOf) {
     std::vector<bool> placed(fresh.size());
