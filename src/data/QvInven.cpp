@@ -350,7 +350,7 @@ void QvInven::MissionValues::Set(int32_t i, int32_t value) {
         values[size_t(i)] = value;
 }
 
-void QvInven::Reset() {
+void QvInven::ForgetRunCarriedPastTops() {
     goldPastTop.Forget();
     gemsPastTop.Forget();
 }

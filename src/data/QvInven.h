@@ -78,9 +78,9 @@ public:
     std::shared_ptr<Unit> AddSpecial(int32_t id, int32_t qty);
     void ClearStock(); // to none of every kind of knight
 
-    int32_t GetNormalCount() const; // knights in this wave's guns, excluded ones too
-    int32_t GetRemainCapacity() const;
-    int32_t GetAllCount() const; // knights and heroes of the next volley
+    int32_t GetNormalCount() const;    // knights in this wave's guns, excluded ones too: those held against the limit
+    int32_t GetRemainCapacity() const; // the princess level's limit less that count; below 0 is over the limit
+    int32_t GetAllCount() const;       // knights and heroes of the next volley
     int32_t GetSpecialCount() const;
     int32_t GetAllPower() const;
     int32_t GetNormalPower() const;
@@ -150,7 +150,7 @@ public:
     void RecalculateKnightInven() {}
     // A new run: what the gains of the last one carried past the tops of gold and gems is let go, as a new stretch of
     // play starts from nothing held back. That is all that the inventory keeps per run.
-    void Reset();
+    void ForgetRunCarriedPastTops();
 
     int32_t princessLevel = 1; // write through SetPrincessLevel
     int32_t prevPrincessLevel = 1;

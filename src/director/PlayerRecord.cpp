@@ -17,7 +17,7 @@ int KnightLimit() {
 }
 
 bool IsOverKnightLimit() {
-    return KnightCount() > KnightLimit();
+    return QvInven::Static->GetRemainCapacity() < 0;
 }
 
 int KnightCount() {
@@ -26,6 +26,10 @@ int KnightCount() {
 
 int KnightPower() {
     return QvInven::Static->GetNormalPower();
+}
+
+int ArmyCount() {
+    return QvInven::Static->GetAllCount();
 }
 
 float LevelProgress() {

@@ -178,7 +178,7 @@ void QvGameMaster::Reset() {
     canSkillMeteoPerWave = canSkillSpearPerWave = true;
     stageGoldSum = stageGoldSpend = stageGemSpend = playerShotCount = adWatchRewardCurrent = 0;
 
-    QvInven::Static->Reset();
+    QvInven::Static->ForgetRunCarriedPastTops();
     playerScript->Reset();
     enemyForce->Reset();
 

@@ -298,10 +298,7 @@ void QvGameMaster::AddWeaponInManager(int gunId, int quantity) {
         const Ref<QvUIListItemWeapon> row = listed->second;
         row->SetHave(gun->qty, 0, false);
         row->EffectKnightIconScale();
-        knightNumberOnManage = QvInven::Static->GetAllCount(); // the whole army, heroes too
-        knightPowerOnManage = PlayerRecord::KnightPower();
-        textKnightPower->SetText(std::to_string(knightPowerOnManage));
-        textKnightNumber->SetText(std::to_string(knightNumberOnManage));
+        RefreshKnightManagePowerSection();
         PlayEffectTextScaleByTween(kOne, {textKnightPower, textKnightNumber, row->textHave}, 1.35f);
     }
     TintKnightCount({textKnightNumberTotal, textKnightNumber});

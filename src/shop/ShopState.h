@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 
 #include <map>
+#include <vector>
 
 namespace kv {
 
@@ -27,6 +28,8 @@ struct ShopState {
     bool needGobackStore = false;
     bool needUpdateSkillButton = false; // a purchase has disabled spell buttons
     float timeScaleOldKnightManage = 0;
+
+    std::vector<int> gunRowOrder, heroRowOrder; // the ids of the rows as the panel listed them last
 
     std::map<int, Ref<QvUIListItemWeapon>> dicListItemWeapon;
     std::map<int, Ref<QvUIListItemSpecial>> dicListItemSpecial;

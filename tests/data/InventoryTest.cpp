@@ -193,7 +193,7 @@ TEST_F(Inventory, TheGoldAndGemsOfAStretchStopAtTheTopOnlyOnceItsGainsAndCostsAr
         add(addRun, -5);
         EXPECT_EQ(holding, top - 5);
         add(addRun, 50);
-        inven->Reset();
+        inven->ForgetRunCarriedPastTops();
         add(addRun, -5);
         EXPECT_EQ(holding, top - 5);
     };
@@ -221,7 +221,7 @@ TEST_F(Inventory, AReportGivesUpWhatTheTopTakesOfCoinsStillInFlight) {
     for (const auto& [order, carried] :
          {Case{"epl", 0}, Case{"elp", 0}, Case{"lep", 0}, Case{"ple", 0}, Case{"epl", 90}, Case{"lpe", 90}}) {
         SCOPED_TRACE(std::string(order) + " " + std::to_string(carried));
-        inven->Reset();
+        inven->ForgetRunCarriedPastTops();
         inven->haveGold = kTop - 10;
         const int64_t landed = 10 + carried;
         inven->AddRunGold(landed);

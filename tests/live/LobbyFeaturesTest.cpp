@@ -31,13 +31,15 @@ protected:
         app->Server()->EditFaults([&](backend::Faults& faults) { faults.refusedPaths = {paths.begin(), paths.end()}; });
     }
 
-    // With missions 1 (40 gold) and 3 (40 gold) complete, and the panel open.
+    // With missions 1 (40 gold) and 3 (40 gold) complete, and the panel open on them: it would open on the welcome
+    // mail, whose badge is lit before the counts come back.
     DailyMissionMgr& CompleteTwoMissions() {
         DailyMissionMgr& missions = *director->canvasDailyMission->Get<DailyMissionMgr>();
         missions.EVENT_DAILY_MISSION_KNIGHT_GET(10);
         for (int clears = 0; clears < 5; ++clears)
             missions.EVENT_DAILY_MISSION_STAGE_CLEAR();
         director->ON_CLICK_DAILY_MISSION();
+        Scene::Find("missions_tab")->Get<Toggle>()->SetOn(true);
         Wait(0.5f);
         return missions;
     }

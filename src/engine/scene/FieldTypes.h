@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace kv {
@@ -80,7 +82,10 @@ struct FieldType {
             return EnumName(value);
         else if constexpr (std::is_same_v<T, Vec3>)
             return fmt::format("{},{},{}", value.x, value.y, value.z);
-        else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>)
+        else if constexpr (std::is_same_v<T, Color>) { // as a file writes it
+            const auto byte = [](float part) { return int(std::lround(std::clamp(part, 0.0f, 1.0f) * 255)); };
+            return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(value.r), byte(value.g), byte(value.b), byte(value.a));
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>)
             return fmt::format("{}", value);
         else
             return "?";

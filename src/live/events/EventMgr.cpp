@@ -8,6 +8,7 @@
 #include "framework/JxEventListener.h"
 #include "framework/JxUtil.h"
 #include "framework/QvApplication.h"
+#include "framework/localization/Dates.h"
 #include "live/GameDay.h"
 #include "live/rewards/Goods.h"
 #include "platform/QvNetManager.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int32_t kEveryCountry = 0;
 constexpr int32_t kAllButListedCountries = -1;
 constexpr int32_t kAllLevelsText = 10290;
-constexpr std::string_view kTermPattern = "MM-dd HH:mm";
 
 enum class Standing { Open, Coming, Gone };
 
@@ -179,7 +179,7 @@ DateTime EventMgr::GetEndTime(eEVENT event) const {
 
 std::string EventMgr::GetDisplayTime_1(eEVENT event) const {
     const EventContainer* window = FirstWindow(event, IsRunning);
-    return window ? window->StartTime.ToString(kTermPattern) + " ~ " + window->EndTime.ToString(kTermPattern) : "";
+    return window ? Dates::Range(window->StartTime, window->EndTime) : "";
 }
 
 std::string EventMgr::GetDisplayTime_2(eEVENT event) const {

@@ -18,10 +18,13 @@ public:
     void OnToggleChanged();
 
 private:
-    void OnEnable() override { OnToggleChanged(); }
+    void OnEnable() override;
+    void TurnToBadge();
 
     Ref<Toggle> m_toggleMission, m_toggleMail;
     Ref<Node> m_rootMission, m_rootMail;
+    Ref<Node> badgeMission, badgeMail; // the "!" on each tab
+    bool turning = false;
     Ref<DailyMissionMgr> scriptMissionMgr;
     Ref<MailMgr> scriptMailMgr;
 };

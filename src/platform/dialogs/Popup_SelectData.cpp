@@ -2,6 +2,7 @@
 
 #include "data/QvCloudData.h"
 #include "data/QvInven.h"
+#include "director/PlayerRecord.h"
 #include "director/QvGameMaster.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Widgets.h"
@@ -35,8 +36,8 @@ void Popup_SelectData::SetData() {
         {m_textStage, {cloud.maxWave, device.maxWave}},
         {m_textGold, {cloud.haveGold, device.haveGold}, true},
         {m_textGem, {cloud.haveGem, device.haveGem}, true},
-        {m_textKnightsCount, {cloud.GetHaveKnight(), device.GetNormalCount()}},
-        {m_textKnightsPower, {cloud.GetGeneralKnightAttackPower(), device.GetNormalPower()}},
+        {m_textKnightsCount, {cloud.GetHaveKnight(), PlayerRecord::KnightCount()}},
+        {m_textKnightsPower, {cloud.GetGeneralKnightAttackPower(), PlayerRecord::KnightPower()}},
         {m_textHeroCount, {cloud.GetSpHaveKnight(), device.GetSpecialCount()}},
         {m_textHeroPower, {cloud.GetSpKnightAttackPower(), device.GetSpecialPower()}},
         {m_textCannonPower, {cloud.GetCannonAttackPower(), device.GetCannonAttackPower()}},

@@ -5,6 +5,7 @@
 #include "engine/net/JsonRecord.h"
 #include "engine/time/Calendar.h"
 #include "framework/JxEventListener.h"
+#include "framework/localization/Dates.h"
 #include "platform/dialogs/Popup_QZK.h"
 #include "sdk/Device.h"
 
@@ -112,7 +113,7 @@ const std::string& QzkMgr::GetUpdateMsg(SystemLanguage language) const {
 }
 
 std::string QzkMgr::ConvertUtcToLocalTime(const std::string& text) {
-    return ParseBoardDate(text).ToString("MM-dd HH:mm");
+    return Dates::Moment(ParseBoardDate(text));
 }
 
 Routine QzkMgr::CoroutineCheckQZKStateEveryMinute() {

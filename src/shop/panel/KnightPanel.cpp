@@ -114,7 +114,6 @@ void WritePowerSection(QvGameMaster& director, int power, int count, int limit) 
     director.textKnightPower->SetText(std::to_string(power));
     director.textKnightNumber->SetText(std::to_string(count));
     director.textKnightNumberTotal->SetText(std::to_string(limit));
-    director.textKnightNumber->color = director.textKnightNumberTotal->color = count > limit ? Color::Red : kCream;
 }
 
 template <class Rows>
@@ -256,11 +255,13 @@ void QvGameMaster::RefreshKnightManagePowerSection() {
         for (const auto& cannon : inven->GetCannonList())
             balls += int(cannon->GetBallList().size());
         WritePowerSection(*this, inven->GetCannonAttackPower(), std::min(balls, places), places);
+        textKnightNumber->color = textKnightNumberTotal->color = kCream; // the places are never overfilled
         return;
     }
-    knightNumberOnManage = inven->GetAllCount(); // the whole army, heroes too
+    knightNumberOnManage = PlayerRecord::ArmyCount();
     knightPowerOnManage = PlayerRecord::KnightPower();
     WritePowerSection(*this, knightPowerOnManage, knightNumberOnManage, PlayerRecord::KnightLimit());
+    TintKnightCount({textKnightNumber, textKnightNumberTotal});
 }
 
 void QvGameMaster::EVENT_UI_KNIGHT_MANAGE_POWER(int inSlot) {

@@ -2,20 +2,16 @@
 
 #include "director/QvGameMaster.h"
 #include "framework/JxUtil.h"
+#include "framework/localization/Dates.h"
 #include "framework/localization/QvUITextFromTable.h"
 #include "live/events/EventMgr.h"
 
 namespace kv {
 namespace {
 
-QvUITextFromTable::Values SaleTerm() {
+std::string SaleTerm() {
     const Ref<EventMgr> events = EventMgr::Instance();
-    QvUITextFromTable::Values fields;
-    for (const DateTime time : {events->GetStartTime(eEVENT::SALE_GEM), events->GetEndTime(eEVENT::SALE_GEM)}) {
-        for (const char* pattern : {"MM", "dd", "HH", "mm"})
-            fields.emplace_back(time.ToString(pattern));
-    }
-    return fields;
+    return Dates::Range(events->GetStartTime(eEVENT::SALE_GEM), events->GetEndTime(eEVENT::SALE_GEM));
 }
 
 } // namespace
