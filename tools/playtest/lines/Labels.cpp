@@ -92,7 +92,7 @@ Ref<Node> CopyAllScreens() {
 // What the labels would do on coming alive in that language.
 void Translate(Node& screens, SystemLanguage language) {
     QvData::Static->languageSelected = language;
-    QvUITextFromTable::PreferFaceOf(language);
+    QvUITextFromTable::FollowLanguage(language);
     for (const Ref<QvUITextFromTable>& label : screens.GetAllInChildren<QvUITextFromTable>(Search::All))
         label->SetString(label->tableId);
     for (const Ref<QvUISetFont>& chooser : screens.GetAllInChildren<QvUISetFont>(Search::All))
