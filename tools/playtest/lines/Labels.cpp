@@ -1,7 +1,9 @@
 #include "data/QvData.h"
 #include "engine/core/Resources.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/render/Bitmap.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "framework/QvApplication.h"
@@ -17,6 +19,7 @@ namespace kv::playtest {
 namespace {
 
 constexpr float kSettlingSeconds = 0.7f;
+constexpr float kClearance = 2; // a character nearer than this to an outline touches it
 
 using Misfits = std::set<std::string>;
 
@@ -34,13 +37,75 @@ std::vector<SystemLanguage> TableLanguages() {
     return languages;
 }
 
-void Inspect(Text& text, Misfits& misfits) {
+// How far the outline of a sliced sprite reaches in from its left, top, right and bottom edges, its shadow included:
+// along the middle of each edge, the pixels that are nearly clear and then those of the outline's own colour.
+Vec4 OutlineOf(const Sprite& sprite) {
+    constexpr int kClear = 128, kSameColour = 48;
+    const Bitmap picture = sprite.Rasterise(0);
+    const auto depth = [&](Vec2 from, Vec2 step) {
+        const auto at = [&](int i) -> const Pixel& {
+            const Vec2 point = from + step * float(i);
+            return picture.At(int(point.x), int(point.y));
+        };
+        const int across = int(std::abs(step.x) * float(picture.width) + std::abs(step.y) * float(picture.height));
+        int i = 0;
+        while (i < across / 2 && at(i).a < kClear)
+            ++i;
+        const Pixel outline = at(i);
+        const auto same = [&](const Pixel& pixel) {
+            return std::abs(pixel.r - outline.r) + std::abs(pixel.g - outline.g) + std::abs(pixel.b - outline.b) <
+                   kSameColour;
+        };
+        while (i < across / 2 && same(at(i)))
+            ++i;
+        return float(i);
+    };
+    const Vec2 size(float(picture.width), float(picture.height)), middle = (size - 1.0f) / 2.0f;
+    return {depth({0, middle.y}, {1, 0}), depth({middle.x, 0}, {0, 1}), depth({size.x - 1, middle.y}, {-1, 0}),
+            depth({middle.x, size.y - 1}, {0, -1})};
+}
+
+// The plain text of a bubble, a pill or any other framed picture keeps its characters clear of the frame's outline,
+// though the layout found them room in their box: a box may reach over the outline, and the characters of Chinese
+// and Japanese stand taller than the capitals that lines are centred on. A text with an outline of its own, as the
+// figures over a meter, stands out from what it lies on.
+bool TouchesItsFrame(Text& text) {
+    const std::vector<Text::GlyphBox> glyphs = text.GlyphBoxes();
+    const Ref<Node> parent = text.node->Parent();
+    const Ref<Image> frame = parent ? parent->Get<Image>() : nullptr;
+    const bool outlined = std::ranges::any_of(glyphs, [](const Text::GlyphBox& glyph) {
+        return glyph.drawn.min != glyph.shape.min || glyph.drawn.max != glyph.shape.max;
+    });
+    if (outlined || !frame || !frame->sprite || frame->sprite.Border() == Vec4(0))
+        return false;
+    // Where the frame is smaller than its corners, the outline shrinks with them.
+    const Area area = Rect::AreaOf(*parent);
+    const Vec4 border = frame->sprite.Border();
+    const Vec2 corners(border.x + border.z, border.y + border.w);
+    const float scale = std::min({1.0f, area.Size().x / corners.x, area.Size().y / corners.y});
+    const Area room = area.Inset(OutlineOf(frame->sprite) * scale + kClearance);
+    return std::ranges::any_of(glyphs, [&](const Text::GlyphBox& glyph) {
+        return glyph.shape.min.x < room.min.x || glyph.shape.min.y < room.min.y || glyph.shape.max.x > room.max.x ||
+               glyph.shape.max.y > room.max.y;
+    });
+}
+
+std::string FaultOf(Text& text) {
     const TextLayout& layout = text.Fitted();
-    if (!layout.overflows && layout.missing.empty())
-        return;
     const Vec2 box = Rect::AreaOf(*text.node).Size();
-    const std::string fault = layout.overflows ? fmt::format("leaves its box of {:.0f}x{:.0f}", box.x, box.y)
-                                               : fmt::format("lacks U+{:04X}", uint32_t(layout.missing.front()));
+    if (layout.overflows)
+        return fmt::format("leaves its box of {:.0f}x{:.0f}", box.x, box.y);
+    if (!layout.missing.empty())
+        return fmt::format("lacks U+{:04X}", uint32_t(layout.missing.front()));
+    if (TouchesItsFrame(text))
+        return fmt::format("touches the outline of {}", text.node->Parent()->Path());
+    return {};
+}
+
+void Inspect(Text& text, Misfits& misfits) {
+    const std::string fault = FaultOf(text);
+    if (fault.empty())
+        return;
     misfits.insert(fmt::format("{} {}: \"{}\" {}", EnumName(QvData::Static->languageSelected), text.node->Path(),
                                ReplaceAll(text.GetText(), "\n", "/n"), fault));
 }
