@@ -38,9 +38,10 @@ std::vector<SystemLanguage> TableLanguages() {
 }
 
 // How far the outline of a sliced sprite reaches in from its left, top, right and bottom edges, its shadow included:
-// along the middle of each edge, the pixels that are nearly clear and then those of the outline's own colour.
+// along the middle of each edge, the pixels that are nearly clear and then those of the outline's own colour, up to
+// where the fill begins.
 Vec4 OutlineOf(const Sprite& sprite) {
-    constexpr int kClear = 128, kSameColour = 48;
+    constexpr int kClear = 128, kSameColour = 12;
     const Bitmap picture = sprite.Rasterise(0);
     const auto depth = [&](Vec2 from, Vec2 step) {
         const auto at = [&](int i) -> const Pixel& {
@@ -56,9 +57,10 @@ Vec4 OutlineOf(const Sprite& sprite) {
             return std::abs(pixel.r - outline.r) + std::abs(pixel.g - outline.g) + std::abs(pixel.b - outline.b) <
                    kSameColour;
         };
+        const int clear = i;
         while (i < across / 2 && same(at(i)))
             ++i;
-        return float(i);
+        return float(i < across / 2 ? i : clear); // a picture of one colour has no outline
     };
     const Vec2 size(float(picture.width), float(picture.height)), middle = (size - 1.0f) / 2.0f;
     return {depth({0, middle.y}, {1, 0}), depth({middle.x, 0}, {0, 1}), depth({size.x - 1, middle.y}, {-1, 0}),
@@ -69,7 +71,8 @@ Vec4 OutlineOf(const Sprite& sprite) {
 // though the layout found them room in their box: a box may reach over the outline, and the characters of Chinese
 // and Japanese stand taller than the capitals that lines are centred on. A text with an outline of its own, as the
 // figures over a meter, stands out from what it lies on.
-bool TouchesItsFrame(Text& text) {
+// Which of its edges the text's characters come near, or none.
+std::string_view EdgeOfFrameTouched(Text& text) {
     const std::vector<Text::GlyphBox> glyphs = text.GlyphBoxes();
     const Ref<Node> parent = text.node->Parent();
     const Ref<Image> frame = parent ? parent->Get<Image>() : nullptr;
@@ -77,17 +80,28 @@ bool TouchesItsFrame(Text& text) {
         return glyph.drawn.min != glyph.shape.min || glyph.drawn.max != glyph.shape.max;
     });
     if (outlined || !frame || !frame->sprite || frame->sprite.Border() == Vec4(0))
-        return false;
+        return {};
     // Where the frame is smaller than its corners, the outline shrinks with them.
     const Area area = Rect::AreaOf(*parent);
     const Vec4 border = frame->sprite.Border();
     const Vec2 corners(border.x + border.z, border.y + border.w);
     const float scale = std::min({1.0f, area.Size().x / corners.x, area.Size().y / corners.y});
     const Area room = area.Inset(OutlineOf(frame->sprite) * scale + kClearance);
-    return std::ranges::any_of(glyphs, [&](const Text::GlyphBox& glyph) {
-        return glyph.shape.min.x < room.min.x || glyph.shape.min.y < room.min.y || glyph.shape.max.x > room.max.x ||
-               glyph.shape.max.y > room.max.y;
-    });
+    const Vec2 offset(text.node->LocalPosition()); // from the frame's space to the text's
+    if (!area.Contains(Rect::AreaOf(*text.node).Center() + offset))
+        return {}; // written beside the frame, as a caption under a tile
+    for (const Text::GlyphBox& glyph : glyphs) {
+        const Area shape{glyph.shape.min + offset, glyph.shape.max + offset};
+        const std::pair<bool, std::string_view> edges[] = {{shape.max.y > room.max.y, "top"},
+                                                           {shape.min.y < room.min.y, "bottom"},
+                                                           {shape.min.x < room.min.x, "left"},
+                                                           {shape.max.x > room.max.x, "right"}};
+        for (const auto& [touches, edge] : edges) {
+            if (touches)
+                return edge;
+        }
+    }
+    return {};
 }
 
 std::string FaultOf(Text& text) {
@@ -97,8 +111,8 @@ std::string FaultOf(Text& text) {
         return fmt::format("leaves its box of {:.0f}x{:.0f}", box.x, box.y);
     if (!layout.missing.empty())
         return fmt::format("lacks U+{:04X}", uint32_t(layout.missing.front()));
-    if (TouchesItsFrame(text))
-        return fmt::format("touches the outline of {}", text.node->Parent()->Path());
+    if (const std::string_view edge = EdgeOfFrameTouched(text); !edge.empty())
+        return fmt::format("touches the {} of the outline of {}", edge, text.node->Parent()->Path());
     return {};
 }
 
@@ -216,13 +230,15 @@ const Lines lines{
     {"glyphs FONT [FONT ...]", "those fonts draw every character of the string table", CheckGlyphs},
     {"language NAME", "as the first line of a launch: the player has chosen that language (German)", StoreLanguage},
     {"picture PATH FILE.png",
-     "waits for that panel to pop in and takes a shot; fails if a text leaves its box or covers another text or a "
-     "meter",
+     "waits for that panel to pop in and takes a shot; fails if a text leaves its box, comes within two pixels of "
+     "the outline of the bubble or pill it is written on, or covers another text or a meter",
      TakePicture},
 };
 
 const Probes probes{
-    {"misfits", "the shown texts that leave their box, lack a glyph or cover another text or a meter, or none",
+    {"misfits",
+     "the shown texts that leave their box, touch the outline of their bubble or pill, lack a glyph or cover another "
+     "text or a meter, or none",
      ListShownMisfits},
 };
 
