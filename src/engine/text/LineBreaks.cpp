@@ -11,13 +11,16 @@
 namespace kv {
 namespace {
 
+// Closing marks, small kana and the marks that lengthen a sound belong to what comes before them.
 constexpr std::u32string_view kNeverFirst =
     U"!?.,:;%)]、。，．！？：；％）」』】ー～…・ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々";
 constexpr std::u32string_view kNeverLast = U"([（「『【";
 constexpr std::u32string_view kHonorifics = U"おご";
+// The particles after which a run of hiragana may go on with the next phrase.
 constexpr std::array<std::u32string_view, 12> kPhraseEndings = {U"が", U"を", U"に", U"は", U"へ",   U"で",
                                                                 U"と", U"も", U"て", U"の", U"たら", U"だら"};
 constexpr std::u32string_view kClosingBrackets = U")]）」』】";
+// Of UTF-16, which ICU reads.
 constexpr char32_t kLastOfPlane = 0xFFFF;
 constexpr char32_t kHighSurrogateBase = 0xD800 - (0x10000 >> 10);
 constexpr char32_t kLowSurrogate = 0xDC00, kLowBits = 0x3FF;
@@ -36,6 +39,8 @@ bool IsMark(char32_t c) {
     return IsSpace(c) || kNeverFirst.find(c) != kNeverFirst.npos || kNeverLast.find(c) != kNeverLast.npos;
 }
 
+// In every language: after a space, after a hyphen that is no minus, and on either side of a Chinese or Japanese
+// character, unless a mark keeps the two together.
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsSpace(after) || kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
         return false;
@@ -178,9 +183,12 @@ bool IsSpace(char32_t c) {
 }
 
 std::vector<LineBreak> LineBreaks(std::u32string_view text, LineBreaking breaking) {
-    thread_local PhraseFinder phrases;
+    const auto findPhrases = [&] {
+        thread_local PhraseFinder phrases; // opened the first time that Japanese is laid out
+        return phrases.Ends(text);
+    };
     const std::optional<std::vector<bool>> phraseEnds =
-        breaking == LineBreaking::ByPhrase ? phrases.Ends(text) : std::nullopt;
+        breaking == LineBreaking::ByPhrase ? findPhrases() : std::nullopt;
     std::vector<LineBreak> breaks(text.size(), LineBreak::None);
     for (size_t at = 1; at < text.size(); ++at) {
         if (!MayBreakBetween(text[at - 1], text[at]))

@@ -67,19 +67,17 @@ Vec4 OutlineOf(const Sprite& sprite) {
             depth({middle.x, size.y - 1}, {0, -1})};
 }
 
-// The plain text of a bubble, a pill or any other framed picture keeps its characters clear of the frame's outline,
-// though the layout found them room in their box: a box may reach over the outline, and the characters of Chinese
-// and Japanese stand taller than the capitals that lines are centred on. A text with an outline of its own, as the
-// figures over a meter, stands out from what it lies on.
+// The text of a bubble, a pill or any other framed picture keeps its characters clear of the frame's outline, though
+// the layout found them room in their box: a box may reach over the outline, and the characters of Chinese and
+// Japanese stand taller than the capitals that lines are centred on.
 // Which of its edges the text's characters come near, or none.
 std::string_view EdgeOfFrameTouched(Text& text) {
     const std::vector<Text::GlyphBox> glyphs = text.GlyphBoxes();
     const Ref<Node> parent = text.node->Parent();
     const Ref<Image> frame = parent ? parent->Get<Image>() : nullptr;
-    const bool outlined = std::ranges::any_of(glyphs, [](const Text::GlyphBox& glyph) {
-        return glyph.drawn.min != glyph.shape.min || glyph.drawn.max != glyph.shape.max;
-    });
-    if (outlined || !frame || !frame->sprite || frame->sprite.Border() == Vec4(0))
+    // A tag turned aslant, such as a "new", is stuck across its frame's corner on purpose.
+    const bool aslant = text.node->LocalRotation() != Quat(1, 0, 0, 0);
+    if (aslant || !frame || !frame->sprite || frame->sprite.Border() == Vec4(0))
         return {};
     // Where the frame is smaller than its corners, the outline shrinks with them.
     const Area area = Rect::AreaOf(*parent);
