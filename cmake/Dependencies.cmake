@@ -17,6 +17,7 @@ pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+# Line breaks and characters, for the engine's text and the server's names.
 pkg_check_modules(Unicode REQUIRED IMPORTED_TARGET icu-uc)
 
 # Debian's own Python, whatever else is on the path.

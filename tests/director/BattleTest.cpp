@@ -174,7 +174,7 @@ TEST_F(DirectorInBattle, TheLevelUpFiguresStayClearOfTheirNeighboursThroughoutTh
     for (const auto& [language, level] : {std::pair(SystemLanguage::English, 1), std::pair(SystemLanguage::English, 39),
                                           std::pair(SystemLanguage::Arabic, 39)}) {
         QvData::Static->languageSelected = language;
-        QvUITextFromTable::PreferFaceOf(language);
+        QvUITextFromTable::FollowLanguage(language);
         inven->SetPrincessLevel(level);
         inven->princessExp = levels.GetExp(level) - 1;
         director->EVENT_ADD_EXP(1, kZero, false);
@@ -289,7 +289,7 @@ TEST_F(DirectorInBattle, EachChangePopsBesideItsOwnCounterAndClearOfTheOtherText
 TEST_F(DirectorInBattle, TheGoldCounterPulsesClearOfTheGemsAbove) {
     for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Arabic}) {
         QvData::Static->languageSelected = language;
-        QvUITextFromTable::PreferFaceOf(language);
+        QvUITextFromTable::FollowLanguage(language);
         inven->haveGold = 95'300;
         inven->haveGem = 460;
         director->EVENT_REFRESH_UI();

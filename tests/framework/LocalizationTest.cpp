@@ -73,5 +73,18 @@ TEST_F(LocalizationTest, TextsAndSpritesFollowTheLanguage) {
     }
 }
 
+// Lines of Japanese keep their phrases whole: in a box of five characters "合成しよう。" has to be cut, and counts as
+// overflowing. Chinese breaks between any two characters.
+TEST_F(LocalizationTest, LabelsBreakTheirLinesAsTheLanguageDoes) {
+    for (const auto& [language, overflows] :
+         {std::pair(SystemLanguage::Japanese, true), std::pair(SystemLanguage::Chinese, false),
+          std::pair(SystemLanguage::Japanese, true)}) {
+        QvData::Static->languageSelected = language;
+        const Ref<Node> label = Spawn(R"({use: label, literal: "ナイトがいっぱい！合成しよう。", size: [161, 400],
+                                          Text: {size: 32, minSize: 32}})");
+        EXPECT_EQ(label->Get<Text>()->Fitted().overflows, overflows) << EnumName(language);
+    }
+}
+
 } // namespace
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/text/LineBreaks.h"
 #include "engine/text/Typeface.h"
 
 #include "base/Utf8.h"
@@ -13,11 +14,13 @@ constexpr float kCapitalHeight = 0.7f; // lines are centred on their capitals
 constexpr float kFitTolerance = 0.01f;
 constexpr float kCentred = 0.5f;
 
+LineBreaking breaking = LineBreaking::ByWord; // of the language that the texts are in
+
 struct Glyph : ShapedGlyph {
     Typeface* face = nullptr;
     int level = 0; // odd runs right to left
     bool space = false;
-    bool mayStartLine = false;
+    LineBreak breakBefore = LineBreak::None;
 };
 
 struct Paragraph {
@@ -48,32 +51,6 @@ std::u32string DecodeUtf8(std::string_view text) {
     return decoded;
 }
 
-bool IsSpace(char32_t c) {
-    return c == U' ' || c == U'\u3000' || c == U'\u200B';
-}
-
-// Chinese and Japanese break between any two characters. Korean breaks at its spaces.
-bool IsIdeographic(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-// A run of them is one word.
-bool IsKatakana(char32_t c) {
-    return c >= 0x30A1 && c <= 0x30FC && c != U'・';
-}
-
-bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst =
-        U"!?.,:;%)]、。，．！？：；％）」』】ー～…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ々";
-    constexpr std::u32string_view kNeverLast = U"([（「『【";
-    if (IsSpace(after) || kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
-        return false;
-    if (IsKatakana(before) && IsKatakana(after))
-        return false;
-    const bool afterHyphen = before == U'-' && (after < U'0' || after > U'9');
-    return IsSpace(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(after);
-}
-
 std::vector<FriBidiLevel> DirectionLevels(std::u32string_view text, bool& rightToLeft) {
     const auto length = FriBidiStrIndex(text.size());
     const auto* characters = reinterpret_cast<const FriBidiChar*>(text.data());
@@ -92,6 +69,7 @@ std::vector<FriBidiLevel> DirectionLevels(std::u32string_view text, bool& rightT
 Paragraph ShapeParagraph(std::u32string_view text, const Font& font, std::u32string& missing) {
     Paragraph paragraph;
     const std::vector<FriBidiLevel> levels = DirectionLevels(text, paragraph.rightToLeft);
+    const std::vector<LineBreak> breaks = LineBreaks(text, breaking);
     std::vector<Typeface*> faces;
     for (const char32_t character : text) {
         Typeface* face = font.FaceFor(character);
@@ -108,7 +86,7 @@ Paragraph ShapeParagraph(std::u32string_view text, const Font& font, std::u32str
             const size_t at = shaped.character;
             const bool startsCharacter = !paragraph.glyphs.empty() && paragraph.glyphs.back().character != at;
             paragraph.glyphs.push_back({shaped, faces[first], levels[first], IsSpace(text[at]),
-                                        startsCharacter && at > 0 && MayBreakBetween(text[at - 1], text[at])});
+                                        startsCharacter ? breaks[at] : LineBreak::None});
         }
     }
     return paragraph;
@@ -124,16 +102,20 @@ std::vector<Paragraph> ShapeText(std::u32string_view text, const Font& font, std
     return paragraphs;
 }
 
-// How many glyphs go on the next line.
+// How many glyphs go on the next line. A word that is longer than the line is cut where it may be, or else anywhere.
 size_t LineLength(std::span<const Glyph> glyphs, float maxWidth, bool& cutsWord) {
     float width = 0;
-    size_t lastBreak = 0;
+    size_t lastWord = 0, lastBreak = 0;
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        if (glyphs[i].mayStartLine)
+        if (glyphs[i].breakBefore == LineBreak::Word)
+            lastWord = i;
+        if (glyphs[i].breakBefore != LineBreak::None)
             lastBreak = i;
         width += glyphs[i].advance;
         if (i > 0 && width > maxWidth && !glyphs[i].space) {
-            cutsWord |= lastBreak == 0;
+            if (lastWord > 0)
+                return lastWord;
+            cutsWord = true;
             return lastBreak > 0 ? lastBreak : i;
         }
     }
@@ -261,6 +243,10 @@ size_t LengthBeforeEllipsis(std::u32string_view text, const TextFormat& format, 
 }
 
 } // namespace
+
+void BreakLinesBy(LineBreaking rule) {
+    breaking = rule;
+}
 
 TextLayout LayOutText(std::string_view utf8, const TextFormat& format, Vec2 box) {
     const std::u32string text = DecodeUtf8(utf8);

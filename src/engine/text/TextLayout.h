@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/text/Font.h"
+#include "engine/text/LineBreaks.h"
 
 #include <string>
 #include <vector>
@@ -29,10 +30,13 @@ struct TextLayout {
     float size = 0;                  // after shrinking
     int lines = 0;
     Vec2 extent{0};
-    bool overflows = false; // even at its smallest it leaves the box, or a word had to be cut in two
+    bool overflows = false; // even at its smallest it leaves the box, or a word (a phrase of Japanese) was cut in two
     bool cut = false;       // it was cut short to fit, and ends in "…"
     std::u32string missing; // characters that no face draws
 };
+
+// The texts that are laid out from now on are in a language that breaks its lines so.
+void BreakLinesBy(LineBreaking breaking);
 
 // Shapes UTF-8 text of any script and direction, breaks it into lines and fits it into a box.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 box);

@@ -7,13 +7,14 @@ namespace kv {
 
 COMPONENT(QvUITextFromTable, FIELD(tableId), FIELD(m_bStringSettedFromScript))
 
-void QvUITextFromTable::PreferFaceOf(SystemLanguage language) {
+void QvUITextFromTable::FollowLanguage(SystemLanguage language) {
     Font::PreferFallback(language == SystemLanguage::Chinese ? "chinese" : "");
+    BreakLinesBy(language == SystemLanguage::Japanese ? LineBreaking::ByPhrase : LineBreaking::ByWord);
 }
 
 void QvUITextFromTable::OnCreate() {
     if (QvData::Static)
-        PreferFaceOf(QvData::Static->languageSelected);
+        FollowLanguage(QvData::Static->languageSelected);
     if (IsEnabled())
         SetString();
 }

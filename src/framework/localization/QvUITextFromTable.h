@@ -16,8 +16,9 @@ class QvUITextFromTable : public Component {
 public:
     using Values = std::vector<FormatArg>;
 
-    // Makes every font draw the characters that Chinese and Japanese share in that language's shapes.
-    static void PreferFaceOf(SystemLanguage language);
+    // Makes every text look as the readers of that language expect: the characters that Chinese and Japanese share in
+    // its shapes, and its lines broken where it breaks them.
+    static void FollowLanguage(SystemLanguage language);
 
     void OnCreate() override;
     void OnEnable() override;

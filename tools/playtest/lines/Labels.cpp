@@ -1,7 +1,9 @@
 #include "data/QvData.h"
 #include "engine/core/Resources.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/render/Bitmap.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "framework/QvApplication.h"
@@ -17,6 +19,7 @@ namespace kv::playtest {
 namespace {
 
 constexpr float kSettlingSeconds = 0.7f;
+constexpr float kClearance = 2; // a character nearer than this to an outline touches it
 
 using Misfits = std::set<std::string>;
 
@@ -34,13 +37,87 @@ std::vector<SystemLanguage> TableLanguages() {
     return languages;
 }
 
-void Inspect(Text& text, Misfits& misfits) {
+// How far the outline of a sliced sprite reaches in from its left, top, right and bottom edges, its shadow included:
+// along the middle of each edge, the pixels that are nearly clear and then those of the outline's own colour, up to
+// where the fill begins.
+Vec4 OutlineOf(const Sprite& sprite) {
+    constexpr int kClear = 128, kSameColour = 12;
+    const Bitmap picture = sprite.Rasterise(0);
+    const auto depth = [&](Vec2 from, Vec2 step) {
+        const auto at = [&](int i) -> const Pixel& {
+            const Vec2 point = from + step * float(i);
+            return picture.At(int(point.x), int(point.y));
+        };
+        const int across = int(std::abs(step.x) * float(picture.width) + std::abs(step.y) * float(picture.height));
+        int i = 0;
+        while (i < across / 2 && at(i).a < kClear)
+            ++i;
+        const Pixel outline = at(i);
+        const auto same = [&](const Pixel& pixel) {
+            return std::abs(pixel.r - outline.r) + std::abs(pixel.g - outline.g) + std::abs(pixel.b - outline.b) <
+                   kSameColour;
+        };
+        const int clear = i;
+        while (i < across / 2 && same(at(i)))
+            ++i;
+        return float(i < across / 2 ? i : clear); // a picture of one colour has no outline
+    };
+    const Vec2 size(float(picture.width), float(picture.height)), middle = (size - 1.0f) / 2.0f;
+    return {depth({0, middle.y}, {1, 0}), depth({middle.x, 0}, {0, 1}), depth({size.x - 1, middle.y}, {-1, 0}),
+            depth({middle.x, size.y - 1}, {0, -1})};
+}
+
+// The text of a bubble, a pill or any other framed picture keeps its characters clear of the frame's outline, though
+// the layout found them room in their box: a box may reach over the outline, and the characters of Chinese and
+// Japanese stand taller than the capitals that lines are centred on.
+// Which of its edges the text's characters come near, or none.
+std::string_view EdgeOfFrameTouched(Text& text) {
+    const std::vector<Text::GlyphBox> glyphs = text.GlyphBoxes();
+    const Ref<Node> parent = text.node->Parent();
+    const Ref<Image> frame = parent ? parent->Get<Image>() : nullptr;
+    // A tag turned aslant, such as a "new", is stuck across its frame's corner on purpose.
+    const bool aslant = text.node->LocalRotation() != Quat(1, 0, 0, 0);
+    if (aslant || !frame || !frame->sprite || frame->sprite.Border() == Vec4(0))
+        return {};
+    // Where the frame is smaller than its corners, the outline shrinks with them.
+    const Area area = Rect::AreaOf(*parent);
+    const Vec4 border = frame->sprite.Border();
+    const Vec2 corners(border.x + border.z, border.y + border.w);
+    const float scale = std::min({1.0f, area.Size().x / corners.x, area.Size().y / corners.y});
+    const Area room = area.Inset(OutlineOf(frame->sprite) * scale + kClearance);
+    const Vec2 offset(text.node->LocalPosition()); // from the frame's space to the text's
+    if (!area.Contains(Rect::AreaOf(*text.node).Center() + offset))
+        return {}; // written beside the frame, as a caption under a tile
+    for (const Text::GlyphBox& glyph : glyphs) {
+        const Area shape{glyph.shape.min + offset, glyph.shape.max + offset};
+        const std::pair<bool, std::string_view> edges[] = {{shape.max.y > room.max.y, "top"},
+                                                           {shape.min.y < room.min.y, "bottom"},
+                                                           {shape.min.x < room.min.x, "left"},
+                                                           {shape.max.x > room.max.x, "right"}};
+        for (const auto& [touches, edge] : edges) {
+            if (touches)
+                return edge;
+        }
+    }
+    return {};
+}
+
+std::string FaultOf(Text& text) {
     const TextLayout& layout = text.Fitted();
-    if (!layout.overflows && layout.missing.empty())
-        return;
     const Vec2 box = Rect::AreaOf(*text.node).Size();
-    const std::string fault = layout.overflows ? fmt::format("leaves its box of {:.0f}x{:.0f}", box.x, box.y)
-                                               : fmt::format("lacks U+{:04X}", uint32_t(layout.missing.front()));
+    if (layout.overflows)
+        return fmt::format("leaves its box of {:.0f}x{:.0f}", box.x, box.y);
+    if (!layout.missing.empty())
+        return fmt::format("lacks U+{:04X}", uint32_t(layout.missing.front()));
+    if (const std::string_view edge = EdgeOfFrameTouched(text); !edge.empty())
+        return fmt::format("touches the {} of the outline of {}", edge, text.node->Parent()->Path());
+    return {};
+}
+
+void Inspect(Text& text, Misfits& misfits) {
+    const std::string fault = FaultOf(text);
+    if (fault.empty())
+        return;
     misfits.insert(fmt::format("{} {}: \"{}\" {}", EnumName(QvData::Static->languageSelected), text.node->Path(),
                                ReplaceAll(text.GetText(), "\n", "/n"), fault));
 }
@@ -96,7 +173,7 @@ Ref<Node> CopyAllScreens() {
 // What the labels would do on coming alive in that language.
 void Translate(Node& screens, SystemLanguage language) {
     QvData::Static->languageSelected = language;
-    QvUITextFromTable::PreferFaceOf(language);
+    QvUITextFromTable::FollowLanguage(language);
     for (const Ref<QvUITextFromTable>& label : screens.GetAllInChildren<QvUITextFromTable>(Search::All))
         label->SetString(label->tableId);
     for (const Ref<QvUISetFont>& chooser : screens.GetAllInChildren<QvUISetFont>(Search::All))
@@ -169,15 +246,16 @@ const Lines lines{
      "launch it fails, as the game has read its language by then",
      StoreLanguage},
     {"picture PATH FILE.png",
-     "waits for that panel to pop in and takes a shot; fails if a text leaves its box, covers another text or a "
-     "meter, or is cut by a later screen's picture",
+     "waits for that panel to pop in and takes a shot; fails if a text leaves its box, comes within two pixels of "
+     "the outline of the bubble or pill it is written on, covers another text or a meter, or is cut by a later "
+     "screen's picture",
      TakePicture},
 };
 
 const Probes probes{
     {"misfits",
-     "the shown texts that leave their box, lack a glyph, cover another text or a meter, or are cut by a later "
-     "screen's picture, or none",
+     "the shown texts that leave their box, touch the outline of their bubble or pill, lack a glyph, cover another "
+     "text or a meter, or are cut by a later screen's picture, or none",
      ListShownMisfits,
      Readings::NoneOr("a line for each, as \"English PATH: TEXT leaves its box of WxH\"", IsMisfitList)},
 };
