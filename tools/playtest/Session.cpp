@@ -138,10 +138,14 @@ void Session::SaveShot(const std::filesystem::path& file) {
     GetRenderer().Capture().SavePng(file);
 }
 
-void Session::StageLive(const std::string& text, const std::string& source) {
+backend::LocalServer& Session::LocalServer() {
     if (!application->Server())
-        Fail("the settings name a server elsewhere");
-    application->Server()->GetService().EditConfig([&](backend::Config& config) { config.Replace(text, source); });
+        Fail("the settings name a server elsewhere, and this line reads the records of the server in this process");
+    return *application->Server();
+}
+
+void Session::StageLive(const std::string& text, const std::string& source) {
+    LocalServer().GetService().EditConfig([&](backend::Config& config) { config.Replace(text, source); });
     live.push_back(text);
 }
 

@@ -73,6 +73,9 @@ public:
 
     std::chrono::steady_clock::time_point LaunchedAt() const { return launchedAt; } // by the machine's own clock
     Application& App() { return *application; }
+    // The server in this process, whose records the lines that check the game read; fails the line when the settings
+    // name a server elsewhere.
+    backend::LocalServer& LocalServer();
     Renderer& GetRenderer(); // made on first use
     void SaveShot(const std::filesystem::path& file);
 

@@ -250,9 +250,7 @@ std::string Overpaid(backend::Service& service, int64_t now, const AppliedCount&
 }
 
 backend::Service& ServiceOf(Session& session) {
-    if (!session.App().Server())
-        Fail("the settings name a server elsewhere");
-    return session.App().Server()->GetService();
+    return session.LocalServer().GetService();
 }
 
 // The time of the server's clock, as the game's calendar reads it.

@@ -259,51 +259,7 @@ void KillLine(Session& session, Words& words) {
         Fail("no kill to check: `resumed` is how the start after a kill goes on");
 }
 
-// The counts of a run as its summary words them, "_" standing for a space: SCREEN is a screen that a kill can come on,
-// REQUEST one that the server counts, PRESSES any that could lead away.
-constexpr std::string_view kCountForms[] = {"quits",
-                                            "kills_on_SCREEN",
-                                            "left_its_account_after_PRESSES",
-                                            "came_back_to_its_account",
-                                            "waves_cleared",
-                                            "bosses_beaten",
-                                            "challenges_begun",
-                                            "boss_waves_begun",
-                                            "waves_begun",
-                                            "sent_REQUEST",
-                                            "applied_REQUEST"};
-
-bool IsScreen(std::string_view screen) {
-    if (const std::string_view popup = "_under_a_popup"; screen.ends_with(popup))
-        screen.remove_suffix(popup.size());
-    const std::vector<std::string> states = DeclaredNames<QvGameMaster::State>();
-    return screen == "start" || screen == "challenge" || std::ranges::find(states, screen) != states.end();
-}
-
-// "POST_/item_600": an endpoint, and the code of an action where its body names one.
-bool IsRequest(std::string_view request) {
-    for (const std::string& endpoint : backend::Service::Endpoints()) {
-        std::string named = endpoint;
-        std::ranges::replace(named, ' ', '_');
-        if (request == named || (request.starts_with(named + "_") && ParseInt(request.substr(named.size() + 1))))
-            return true;
-    }
-    return request.starts_with("GET_/") && request.find("/board/") != std::string_view::npos;
-}
-
-bool FitsForm(std::string_view form, std::string_view count) {
-    const size_t placeholder = form.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    if (placeholder == std::string_view::npos)
-        return form == count;
-    if (!count.starts_with(form.substr(0, placeholder)) || count.size() == placeholder)
-        return false;
-    const std::string_view rest = count.substr(placeholder);
-    const std::string_view kind = form.substr(placeholder);
-    return kind == "SCREEN" ? IsScreen(rest) : kind == "REQUEST" ? IsRequest(rest) : true;
-}
-
-// A count that no run keeps would read 0 whatever the run did. One that this run has kept is one it knows, even where
-// the forms above have yet to learn of it.
+// A count that no run keeps would read 0 whatever the run did.
 std::string ReadReached(Session& session, const std::string& what) {
     std::string written = what;
     std::ranges::replace(written, ' ', '_');
@@ -313,8 +269,8 @@ std::string ReadReached(Session& session, const std::string& what) {
         if (name.starts_with(kReached) && kept == written)
             return value;
     }
-    if (std::ranges::none_of(kCountForms, [&](std::string_view form) { return FitsForm(form, written); }))
-        Fail("a monkey's run counts no '{}'; it counts {}", what, fmt::join(kCountForms, " "));
+    if (!IsCounted(written))
+        Fail("a monkey's run counts no '{}'; it counts {}", what, CountForms());
     return "0";
 }
 

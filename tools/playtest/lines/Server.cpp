@@ -33,9 +33,7 @@ T Choose(const std::pair<std::string_view, T> (&choices)[N], std::string_view wo
 }
 
 backend::LocalServer& ServerOf(Session& session) {
-    if (!session.App().Server())
-        Fail("the settings name a server elsewhere");
-    return *session.App().Server();
+    return session.LocalServer();
 }
 
 int64_t AwaitAccount(Session& session) {

@@ -181,7 +181,7 @@ std::optional<std::string> TapWhenReady(Session& session, const std::string& nam
     for (int tap = 1; tap <= times; ++tap) {
         if (tap > 1) {
             target = FindTarget(name);
-            if (!target || !target->CanBePressed() || glm::distance(target->point, spot) >= 1)
+            if (!CanBePressed(target) || glm::distance(target->point, spot) >= 1)
                 break;
         }
         session.Touch({spot});
