@@ -2,6 +2,7 @@
 
 #include "data/QvData.h"
 #include "data/QvInven.h"
+#include "engine/net/Uuid.h"
 #include "engine/text/Characters.h"
 #include "framework/JxEventListener.h"
 #include "live/events/EventMgr.h"
@@ -91,8 +92,10 @@ void QvServer::ReadMissions(const ResultMissionResponse& answer) {
 Task<> QvServer::SendDailyMissionProgress(uint32_t uiMissionIndex, uint32_t uiCnt) {
     constexpr std::string_view kName = "SendDailyMissionProgress";
     TraceEntry(kName);
-    const auto answer =
-        co_await policy.Try<ResultMissionResponse>([=, this] { return auth->CountMission(uiMissionIndex, uiCnt); });
+    // An attempt whose answer was lost may have been counted: the next one says that it is the same count.
+    const std::string key = NewUuid();
+    const auto answer = co_await policy.Try<ResultMissionResponse>(
+        [=, this] { return auth->CountMission(uiMissionIndex, uiCnt, key); });
     if (!answer)
         co_return;
     TraceAnswer(kName, Loggable(*answer));

@@ -68,9 +68,13 @@ void DailyMissionMgr::Initialize() {
 
 void DailyMissionMgr::OnEnable() {
     QvGameMaster::gameMode = GameMode::NORMAL;
+    ReadAnew();
+    Panels::ShowBanner(true);
+}
+
+void DailyMissionMgr::ReadAnew() {
     InitializeUI();
     RequestStatus();
-    Panels::ShowBanner(true);
 }
 
 void DailyMissionMgr::OnDisable() {
@@ -137,12 +141,17 @@ void DailyMissionMgr::EVENT_NET_RECEIVE_DAILY_MISSION_PROGRESS(const Answer& ans
         return EVENT_NET_RECEIVE_DAILY_MISSION_STATUS(answer);
     if (!answer.mission || !m_DailyMissionStatus)
         return;
+    // Every count is taken before any is shown: a mission that completes moves the all-clear's count with it, and a
+    // redraw of the one must not show the other's older count.
     const DailyMissionStatus reported(*answer.mission);
+    std::array<bool, kMissionCount> changed{};
     for (size_t i = 0; i < kMissionCount; ++i) {
-        if (reported.GetProgress(i) == m_DailyMissionStatus->GetProgress(i))
-            continue;
-        m_DailyMissionStatus->SetProgress(i, reported.GetProgress(i));
-        if (i != kAllClear)
+        changed[i] = reported.GetProgress(i) != m_DailyMissionStatus->GetProgress(i);
+        if (changed[i])
+            m_DailyMissionStatus->SetProgress(i, reported.GetProgress(i));
+    }
+    for (size_t i = 0; i < kAllClear; ++i) {
+        if (changed[i])
             ApplyProgress(eDAILY_MISSION(i));
     }
 }

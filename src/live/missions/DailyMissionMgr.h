@@ -26,6 +26,7 @@ public:
     void Initialize();
     void OnTabOpened();
     void Refresh() { ResetUI(true); }
+    void ReadAnew(); // clears the rows and reads the status, as the panel's opening does
 
     void OnClick_GetReward_1() { TryApplyReward(eDAILY_MISSION::KNIGHT_GET); }
     void OnClick_GetReward_2() { TryApplyReward(eDAILY_MISSION::USE_PRINCESS_SKILL); }

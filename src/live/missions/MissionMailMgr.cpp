@@ -11,7 +11,9 @@ COMPONENT(MissionMailMgr, FIELD(m_toggleMission), FIELD(m_toggleMail), FIELD(m_r
 
 void MissionMailMgr::OnEnable() {
     TurnToBadge();
+    opening = true;
     OnToggleChanged();
+    opening = false;
 }
 
 // The panel opens where it was left, unless only the other tab calls for a look. The toggles report each step of the
@@ -30,13 +32,19 @@ void MissionMailMgr::TurnToBadge() {
 void MissionMailMgr::OnToggleChanged() {
     if (turning)
         return;
+    const bool missionsWereShown = m_rootMission->IsActive();
     m_rootMission->SetActive(m_toggleMission->IsOn());
     m_rootMail->SetActive(m_toggleMail->IsOn());
     IsMissionTab = m_rootMission->IsActive();
-    if (IsMissionTab)
+    if (IsMissionTab) {
+        // The panel reads the missions as it opens; what came of a count made on the mail tab only a new reading
+        // shows, since the answer to it may have been lost.
+        if (!opening && !missionsWereShown)
+            scriptMissionMgr->ReadAnew();
         scriptMissionMgr->OnTabOpened();
-    else
+    } else {
         scriptMailMgr->OnTabOpened();
+    }
 }
 
 } // namespace kv

@@ -25,6 +25,7 @@ private:
     Ref<Node> m_rootMission, m_rootMail;
     Ref<Node> badgeMission, badgeMail; // the "!" on each tab
     bool turning = false;
+    bool opening = false; // the panel's own opening, which reads the missions itself
     Ref<DailyMissionMgr> scriptMissionMgr;
     Ref<MailMgr> scriptMailMgr;
 };

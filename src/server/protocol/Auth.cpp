@@ -194,9 +194,9 @@ Reply<ResultMissionResponse> Auth::GetMission() {
     return Request<ResultMissionResponse>("GET", "/mission");
 }
 
-Reply<ResultMissionResponse> Auth::CountMission(uint32_t mis, uint32_t cnt) {
+Reply<ResultMissionResponse> Auth::CountMission(uint32_t mis, uint32_t cnt, const std::string& idempotencyKey) {
     Trace("[Auth] CountMission() Entered");
-    return Post<ResultMissionResponse>("/mission/cnt", MissionCount{mis, cnt});
+    return Request<ResultMissionResponse>("POST", "/mission/cnt", {}, ToJson(MissionCount{mis, cnt}), idempotencyKey);
 }
 
 Reply<ResultMissionResponse> Auth::RewardMission(uint32_t mis) {

@@ -62,7 +62,8 @@ public:
     Reply<RewardTreasureResponse> RewardTreasure(uint32_t stage);
 
     Reply<ResultMissionResponse> GetMission();
-    Reply<ResultMissionResponse> CountMission(uint32_t mis, uint32_t cnt);
+    // The key stays the same over the attempts at one count, so that the server counts it once.
+    Reply<ResultMissionResponse> CountMission(uint32_t mis, uint32_t cnt, const std::string& idempotencyKey = "");
     Reply<ResultMissionResponse> RewardMission(uint32_t mis);
 
     Reply<UserInboxListResponse> GetInboxList();

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
 #include "engine/time/Calendar.h"
+#include "engine/ui/Text.h"
 #include "live/events/EventMgr.h"
 #include "live/friends/FriendMgr.h"
 #include "live/mail/MailMgr.h"
@@ -31,6 +32,9 @@ constexpr std::string_view kOnItsWay = "on its way";
 
 // The box fills by the second on both sides, each on its own timer; a pause of the game's stops its count.
 constexpr int64_t kBoxSlackSeconds = 3;
+
+// The mission panel's rows, by the missions' order.
+constexpr std::string_view kMissionRows[kMissionCount] = {"knights", "spell", "waves", "all_clear"};
 
 void Enter(Ledger& ledger, const backend::Player& player) {
     for (const auto& [name, field] : kRecordFields)
@@ -127,23 +131,37 @@ private:
                                                            : Taken(answer.attend->daily_rewarded == 1));
     }
 
+    // The panel's rows as it draws them, while its mission tab is shown. Its copy of the counts is the last answer it
+    // took, and falls behind the server's whenever the answer to a count is lost; the panel reads them anew before it
+    // shows them, and until that reading arrives its goals read 0.
     void EnterMissions() {
         const Ref<DailyMissionMgr> missions = Scene::FindComponent<DailyMissionMgr>(Search::All);
-        if (!missions || !missions->IsStatusOfToday())
+        const Ref<Node> tab = missions ? missions->node->Find("page/missions") : nullptr;
+        if (!tab || !tab->IsActiveInHierarchy() || !missions->IsStatusOfToday())
             return;
-        const DailyMissionStatus& shown = *missions->Status();
+        const auto drawn = [&](size_t row, std::string_view part) {
+            const Ref<Node> node = tab->Find(fmt::format("{}/{}", kMissionRows[row], part));
+            if (!node)
+                Fail("the mission panel has no '{}/{}'", kMissionRows[row], part);
+            return node;
+        };
+        const auto number = [&](size_t row, std::string_view part) { return drawn(row, part)->Get<Text>()->GetText(); };
+        for (size_t row = 0; row < kMissionCount; ++row) {
+            if (number(row, "progress/goal") == "0")
+                return;
+        }
         const auto answer = Read<QwSocket::ResultMissionResponse>("/mission");
         if (!answer.mission)
             Fail("the server's mission answer holds no record");
         const DailyMissionStatus held(*answer.mission);
-        for (size_t i = 0; i < kMissionCount; ++i) {
-            const auto number = int64_t(i + 1);
-            ledgers.Enter(fmt::format("mission {}", number),
-                          fmt::format("{} of {}", shown.GetProgress(i), shown.GetGoal(i)),
-                          fmt::format("{} of {}", held.GetProgress(i), held.GetGoal(i)));
-            ledgers.Enter(fmt::format("mission {} reward", number), Taken(shown.GetRewarded(i)),
-                          IsOnItsWay(Action::MissionReward, number) ? std::string(kOnItsWay)
-                                                                    : Taken(held.GetRewarded(i)));
+        for (size_t row = 0; row < kMissionCount; ++row) {
+            const auto mission = int64_t(row + 1);
+            ledgers.Enter(fmt::format("mission {}", mission),
+                          fmt::format("{} of {}", number(row, "progress/count"), number(row, "progress/goal")),
+                          fmt::format("{} of {}", held.GetProgress(row), held.GetGoal(row)));
+            ledgers.Enter(
+                fmt::format("mission {} reward", mission), Taken(drawn(row, "action/done")->IsActiveInHierarchy()),
+                IsOnItsWay(Action::MissionReward, mission) ? std::string(kOnItsWay) : Taken(held.GetRewarded(row)));
         }
     }
 

@@ -28,7 +28,9 @@ inline constexpr std::pair<std::string_view, int64_t backend::Player::*> kRecord
 // How what the game shows of the account differs from what the server holds of it, a line for each entry that
 // differs; empty when they agree. Reads both as they stand, and waits for nothing. The record and the inventory are
 // always compared; the attendance track, the daily missions, the mailbox, the treasure box and the day's borrowing
-// wherever the game shows them, each beside what the server would answer its reading of them. A reward that the server
+// wherever the game shows them, each beside what the server would answer its reading of them. The missions are the
+// rows that their panel draws while its mission tab is shown: what the game keeps of them otherwise, it reads anew
+// before it shows them. A reward that the server
 // has granted and the game not yet completed is on its way, and agrees with whatever the game shows of it.
 std::string LedgerDifferences(Session& session, int64_t account);
 
