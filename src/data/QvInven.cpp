@@ -3,11 +3,9 @@
 #include "data/QvConfig.h"
 #include "data/QvData.h"
 #include "director/QvGameMaster.h"
-#include "engine/time/Calendar.h"
 #include "framework/JxEventListener.h"
 #include "framework/LogMgr.h"
 #include "framework/QvApplication.h"
-#include "live/GameDay.h"
 #include "live/events/EventMgr.h"
 
 namespace kv {
@@ -97,8 +95,6 @@ void QvInven::SetInitValue() {
     for (int32_t tier = 1; tier <= kChallengeTiers; ++tier)
         ChallengeRecord(tier) = 1;
     portrait = 0;
-
-    socialBorrowResponse.reset(); // another account has borrowed on its own count
 
     ClearStock();
     listWeapon.clear();
@@ -334,14 +330,9 @@ QwSocket::SocialBorrowResponse& QvInven::GetSocialBorrowResponse() {
     return *socialBorrowResponse;
 }
 
-void QvInven::SetSocialBorrowResponse(const QwSocket::SocialBorrowResponse& response) {
-    socialBorrowResponse = response;
-    socialBorrowDayEnd = GameDay::NextChange();
-}
-
 bool QvInven::IsCanBorrowFriend() const {
-    const bool atLimit = socialBorrowResponse && Calendar::UtcNow() < socialBorrowDayEnd &&
-                         socialBorrowResponse->borrow.cur_cnt >= socialBorrowResponse->borrow.max_cnt;
+    const bool atLimit =
+        socialBorrowResponse && socialBorrowResponse->borrow.cur_cnt >= socialBorrowResponse->borrow.max_cnt;
     return princessLevel > 1 && !atLimit;
 }
 

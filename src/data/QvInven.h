@@ -5,7 +5,6 @@
 #include "data/inventory/PastTop.h"
 #include "data/inventory/UpgradeCoupon.h"
 #include "engine/Engine.h"
-#include "engine/time/DateTime.h"
 #include "server/protocol/Records.h"
 
 namespace kv {
@@ -131,9 +130,7 @@ public:
     bool HasSocialFriends() const { return socialFriend.has_value(); }
     bool HasSocialFriendsHero() const;
     QwSocket::SocialBorrowResponse& GetSocialBorrowResponse();
-    // The server's count of the day's borrows, as the friend list or a reported borrow last read it. It holds until
-    // the game day changes, so that a player who has used them all is not offered the list before every wave.
-    void SetSocialBorrowResponse(const QwSocket::SocialBorrowResponse& response);
+    void SetSocialBorrowResponse(const QwSocket::SocialBorrowResponse& response) { socialBorrowResponse = response; }
     bool IsCanBorrowFriend() const;
 
     // The device's own mission counters. An index outside 0 to 3 reads as 0 and takes no value.
@@ -196,7 +193,6 @@ private:
     UpgradeCoupon coupons;
     std::optional<QwSocket::SocialFriend> socialFriend;
     std::optional<QwSocket::SocialBorrowResponse> socialBorrowResponse;
-    DateTime socialBorrowDayEnd; // when the stored count no longer holds
     MissionValues missionProgress;
     MissionValues missionComplete;
     MissionValues missionRewarded;

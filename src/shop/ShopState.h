@@ -29,8 +29,6 @@ struct ShopState {
     bool needUpdateSkillButton = false; // a purchase has disabled spell buttons
     float timeScaleOldKnightManage = 0;
 
-    std::vector<int> gunRowOrder, heroRowOrder; // the ids of the rows as the panel listed them last
-
     std::map<int, Ref<QvUIListItemWeapon>> dicListItemWeapon;
     std::map<int, Ref<QvUIListItemSpecial>> dicListItemSpecial;
     std::vector<Ref<QvUIListItemCannonball>> listListItemCannonball;

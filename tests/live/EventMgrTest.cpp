@@ -41,7 +41,7 @@ protected:
 TEST_F(Events, AnUnreadableWindowIsDroppedAndAnEndedOneGivesWayToTheNext) {
     EventMgr& events =
         Schedule({Window("soon", "later"), Window("20:00:00", "21:30:00"), Window("22:00:00", "23:00:00")});
-    EXPECT_EQ(events.GetDisplayTime_1(kKind), "03/01 12:00 to 03/01 13:30");
+    EXPECT_EQ(events.GetDisplayTime_1(kKind), "03-01 12:00 ~ 03-01 13:30");
 
     for (const auto& [utc, open] : {std::pair{DateTime(2026, 3, 1, 12, 10), true},
                                     {DateTime(2026, 3, 1, 12, 45), false},

@@ -39,7 +39,7 @@ TEST_F(StatusBoard, AnythingButANormalAnswerHoldsTheLogin) {
         const char* message;
     } cases[] = {
         {R"("status":1,"uc_sdate":"2026-03-01 10:00:00","uc_msg":{"en":"{0}-{1} {7} %s"})", Status::Maintenance,
-         "03/01 12:00- {7} %s"},
+         "03-01 12:00- {7} %s"},
         {R"("status":2,"marketurl":"market://x","market_msg":{"en":"New!","ko":"새"})", Status::Update, "New!"},
         {R"("status":2)", Status::Error, "Service error"},
         {R"("status":0)", Status::Error, "Service error"},

@@ -8,7 +8,6 @@
 #include "framework/JxEventListener.h"
 #include "framework/JxUtil.h"
 #include "framework/QvApplication.h"
-#include "framework/localization/Dates.h"
 #include "live/GameDay.h"
 #include "live/rewards/Goods.h"
 #include "platform/QvNetManager.h"
@@ -20,6 +19,7 @@ namespace {
 constexpr int32_t kEveryCountry = 0;
 constexpr int32_t kAllButListedCountries = -1;
 constexpr int32_t kAllLevelsText = 10290;
+constexpr std::string_view kTermPattern = "MM-dd HH:mm";
 
 enum class Standing { Open, Coming, Gone };
 
@@ -179,7 +179,7 @@ DateTime EventMgr::GetEndTime(eEVENT event) const {
 
 std::string EventMgr::GetDisplayTime_1(eEVENT event) const {
     const EventContainer* window = FirstWindow(event, IsRunning);
-    return window ? Dates::Range(window->StartTime, window->EndTime) : "";
+    return window ? window->StartTime.ToString(kTermPattern) + " ~ " + window->EndTime.ToString(kTermPattern) : "";
 }
 
 std::string EventMgr::GetDisplayTime_2(eEVENT event) const {

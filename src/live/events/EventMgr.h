@@ -71,8 +71,7 @@ public:
     DateTime GetStartTime(eEVENT event) const;
     DateTime GetEndTime(eEVENT event) const;
 
-    // The term, written as every stretch of time is; empty when no window is running.
-    std::string GetDisplayTime_1(eEVENT event) const;
+    std::string GetDisplayTime_1(eEVENT event) const; // the term; empty when no window is running
     std::string GetDisplayTime_2(eEVENT event) const; // the levels that take part
 
     static bool IsDoubleEvent(eEVENT event);

@@ -49,14 +49,12 @@ COMPONENT(FriendMgr, FIELD(friendContents), FIELD(friendTemplate), FIELD(m_textR
           FIELD(knightMyHeroIcon), FIELD(textMyHeroPower), FIELD(textMyHeroName), FIELD(objPowerIcon),
           FIELD(objMyHeroSetButton), METHOD(On_Click_Popup_Close), METHOD(On_Click_Popup_MyHero_Set),
           METHOD(On_Click_Popup_Info), METHOD(EVENT_NET_RECEIVE_GET_SOCIAL_BORROW),
-          METHOD(EVENT_NET_RECEIVE_SET_SOCIAL_BORROW), METHOD(EVENT_NET_RECEIVE_RANDOM_FRIENDS),
-          METHOD(EVENT_NET_RECEIVE_FACEBOOK_FRIENDS), METHOD(EVENT_NET_RECEIVE_SET_PORTRAIT),
-          PROBE(borrowed, QvInven::Static->HasSocialFriends()))
+          METHOD(EVENT_NET_RECEIVE_RANDOM_FRIENDS), METHOD(EVENT_NET_RECEIVE_FACEBOOK_FRIENDS),
+          METHOD(EVENT_NET_RECEIVE_SET_PORTRAIT), PROBE(borrowed, QvInven::Static->HasSocialFriends()))
 
 void FriendMgr::OnCreate() {
     JxEventListener::AddListeners(this, {"EVENT_NET_RECEIVE_FACEBOOK_FRIENDS", "EVENT_NET_RECEIVE_RANDOM_FRIENDS",
-                                         "EVENT_NET_RECEIVE_GET_SOCIAL_BORROW", "EVENT_NET_RECEIVE_SET_SOCIAL_BORROW",
-                                         "EVENT_NET_RECEIVE_SET_PORTRAIT"});
+                                         "EVENT_NET_RECEIVE_GET_SOCIAL_BORROW", "EVENT_NET_RECEIVE_SET_PORTRAIT"});
 }
 
 void FriendMgr::OnEnable() {
@@ -80,16 +78,9 @@ void FriendMgr::EVENT_NET_RECEIVE_GET_SOCIAL_BORROW(const QwSocket::SocialBorrow
     if (!answer.success)
         return;
     m_socialBorrowResponse = answer;
-    QvInven::Static->SetSocialBorrowResponse(answer);
     m_textRemainCount->SetStringFormat(kBorrowCountText, {answer.borrow.cur_cnt, answer.borrow.max_cnt});
     if (QvNetManager::Static)
         QvNetManager::Static->GetGetSocialFriendList_ByRandom();
-}
-
-// A borrow reported at the break counts against the day's borrows before the list is shown again.
-void FriendMgr::EVENT_NET_RECEIVE_SET_SOCIAL_BORROW(const QwSocket::SocialBorrowResponse& answer) {
-    if (answer.success)
-        QvInven::Static->SetSocialBorrowResponse(answer);
 }
 
 void FriendMgr::EVENT_NET_RECEIVE_RANDOM_FRIENDS(const QwSocket::SocialFriendListResponse& answer) {

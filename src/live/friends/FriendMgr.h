@@ -26,7 +26,6 @@ public:
     void On_Click_Popup_Info();
 
     void EVENT_NET_RECEIVE_GET_SOCIAL_BORROW(const QwSocket::SocialBorrowResponse& answer);
-    void EVENT_NET_RECEIVE_SET_SOCIAL_BORROW(const QwSocket::SocialBorrowResponse& answer);
     void EVENT_NET_RECEIVE_RANDOM_FRIENDS(const QwSocket::SocialFriendListResponse& answer);
     void EVENT_NET_RECEIVE_FACEBOOK_FRIENDS(const QwSocket::SocialFriendListResponse& answer);
     void EVENT_NET_RECEIVE_SET_PORTRAIT(bool success);

@@ -5,7 +5,6 @@
 #include "engine/net/JsonRecord.h"
 #include "engine/time/Calendar.h"
 #include "framework/JxEventListener.h"
-#include "framework/localization/Dates.h"
 #include "platform/dialogs/Popup_QZK.h"
 #include "sdk/Device.h"
 
@@ -113,7 +112,7 @@ const std::string& QzkMgr::GetUpdateMsg(SystemLanguage language) const {
 }
 
 std::string QzkMgr::ConvertUtcToLocalTime(const std::string& text) {
-    return Dates::Moment(ParseBoardDate(text));
+    return ParseBoardDate(text).ToString("MM-dd HH:mm");
 }
 
 Routine QzkMgr::CoroutineCheckQZKStateEveryMinute() {

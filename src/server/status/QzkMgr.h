@@ -57,7 +57,7 @@ public:
     // What the board's answer does, once it has one.
     void ReadQZK(const QZKDataStruct& answer);
 
-    // On the device's clock, as the selected language writes a date. Throws for a text that is no date.
+    // "MM-dd HH:mm" on the device's clock. Throws for a text that is no date.
     static std::string ConvertUtcToLocalTime(const std::string& text);
 
 private:

@@ -11,7 +11,6 @@
 #include "live/events/EventMgr.h"
 #include "shop/heroes/QvUIListItemSpecial.h"
 #include "shop/knights/QvUIListItemWeapon.h"
-#include "shop/panel/RowPlaces.h"
 
 namespace kv {
 
@@ -78,16 +77,6 @@ std::vector<int> InShopOrder(const ShopTable& table) {
 
 bool CannotSell() {
     return QvGameMaster::GetTotalInKnightManager() < 2;
-}
-
-// A row of a list to come, and how it is made.
-struct Listing {
-    int id;
-    std::function<void()> add;
-};
-
-int IdOf(const Listing& listing) {
-    return listing.id;
 }
 
 template <class Row>
@@ -193,16 +182,16 @@ Routine QvGameMaster::CoroutineWeaponDisplay() {
     JxEventListener::Broadcast("INIT_UI_BULLET_PANNEL");
     co_await RealSeconds(kOpeningWait);
 
-    std::vector<Listing> listings;
-    for (const QvInven::Unit& gun : OwnedGuns(true))
-        listings.push_back({gun.tableID, [this, gun] { AddOwnedGun(*this, gun, !gun.exclude); }});
-    for (const int id : GunsForSale())
-        listings.push_back({id, [this, id] { AddGunForSale(*this, id); }});
-    for (const QvInven::Unit& gun : OwnedGuns(false))
-        listings.push_back({gun.tableID, [this, gun] { AddOwnedGun(*this, gun, true); }});
-
-    for (const Listing& listing : KeepPlaces(listings, gunRowOrder, IdOf)) {
-        listing.add();
+    for (const QvInven::Unit& gun : OwnedGuns(true)) {
+        AddOwnedGun(*this, gun, !gun.exclude);
+        co_await Pace(dicListItemWeapon.size());
+    }
+    for (const int id : GunsForSale()) {
+        AddGunForSale(*this, id);
+        co_await Pace(dicListItemWeapon.size());
+    }
+    for (const QvInven::Unit& gun : OwnedGuns(false)) {
+        AddOwnedGun(*this, gun, true);
         co_await Pace(dicListItemWeapon.size());
     }
     co_await NextFrame();
@@ -216,20 +205,21 @@ Routine QvGameMaster::CoroutineSpecialDisplay() {
     co_await RealSeconds(kOpeningWait);
 
     const QvCSVParserSpecial& table = QvData::Static->GetSpecial();
-    std::vector<Listing> listings, toCome;
+    std::vector<int> toCome;
     for (const int id : InShopOrder(table)) {
-        const Listing listing{id, [this, id] { AddHeroForSale(*this, id); }};
-        if (table.GetReqLevelBuy(id) <= PrincessLevel())
-            listings.push_back(listing);
-        else if (table.IsNewArrive(id) || table.GetReqLevelBuy(id) < Horizon())
-            toCome.push_back(listing);
+        if (table.GetReqLevelBuy(id) <= PrincessLevel()) {
+            AddHeroForSale(*this, id);
+            co_await Pace(dicListItemSpecial.size());
+        } else if (table.IsNewArrive(id) || table.GetReqLevelBuy(id) < Horizon()) {
+            toCome.push_back(id);
+        }
     }
-    for (const int id : OwnedHeroes())
-        listings.push_back({id, [this, id] { AddOwnedHero(*this, id); }});
-    listings.insert(listings.end(), toCome.begin(), toCome.end());
-
-    for (const Listing& listing : KeepPlaces(listings, heroRowOrder, IdOf)) {
-        listing.add();
+    for (const int id : OwnedHeroes()) {
+        AddOwnedHero(*this, id);
+        co_await Pace(dicListItemSpecial.size());
+    }
+    for (const int id : toCome) {
+        AddHeroForSale(*this, id);
         co_await Pace(dicListItemSpecial.size());
     }
     co_await NextFrame();

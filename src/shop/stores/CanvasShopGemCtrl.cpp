@@ -2,16 +2,20 @@
 
 #include "director/QvGameMaster.h"
 #include "framework/JxUtil.h"
-#include "framework/localization/Dates.h"
 #include "framework/localization/QvUITextFromTable.h"
 #include "live/events/EventMgr.h"
 
 namespace kv {
 namespace {
 
-std::string SaleTerm() {
+QvUITextFromTable::Values SaleTerm() {
     const Ref<EventMgr> events = EventMgr::Instance();
-    return Dates::Range(events->GetStartTime(eEVENT::SALE_GEM), events->GetEndTime(eEVENT::SALE_GEM));
+    QvUITextFromTable::Values fields;
+    for (const DateTime time : {events->GetStartTime(eEVENT::SALE_GEM), events->GetEndTime(eEVENT::SALE_GEM)}) {
+        for (const char* pattern : {"MM", "dd", "HH", "mm"})
+            fields.emplace_back(time.ToString(pattern));
+    }
+    return fields;
 }
 
 } // namespace
