@@ -3,6 +3,7 @@
 #include "backend/Calendar.h"
 #include "backend/GameTables.h"
 #include "backend/Names.h"
+#include "base/Utf8.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -482,38 +483,14 @@ void Apply(const Node& root, Config& config) {
     }
 }
 
-// The bytes of the UTF-8 character that begins with `lead`; 0 for a byte that begins none.
-size_t CharacterLength(uint8_t lead) {
-    if (lead < 0x80)
-        return 1;
-    if (lead < 0xC2) // a trailing byte, or one that begins only overlong forms
-        return 0;
-    if (lead < 0xE0)
-        return 2;
-    if (lead < 0xF0)
-        return 3;
-    return lead < 0xF5 ? 4 : 0;
-}
-
 // Where `text` first holds a NUL or a byte that does not belong to a UTF-8 character, if it does: the parser would
 // take it for something else, or stop at it with a cause that is not the file's.
 std::optional<size_t> FirstNonText(std::string_view text) {
-    constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000}; // by length, so that no character is written overlong
     for (size_t at = 0; at < text.size();) {
-        const auto lead = uint8_t(text[at]);
-        const size_t length = CharacterLength(lead);
-        if (lead == 0 || length == 0 || at + length > text.size())
-            return at;
-        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (size_t next = 1; next < length; ++next) {
-            const auto byte = uint8_t(text[at + next]);
-            if ((byte & 0xC0) != 0x80)
-                return at;
-            code = code << 6 | (byte & 0x3F);
-        }
-        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
-            return at;
-        at += length;
+        const size_t start = at;
+        const std::optional<char32_t> character = DecodeUtf8At(text, at);
+        if (!character || *character == 0)
+            return start;
     }
     return std::nullopt;
 }

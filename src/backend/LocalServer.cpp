@@ -4,6 +4,11 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <optional>
@@ -15,15 +20,13 @@ namespace {
 constexpr size_t kMaxBodyBytes = 256UL * 1024;
 constexpr size_t kMaxDrainedBytes = 64 * kMaxBodyBytes;
 constexpr int kBadRequest = 400;
+constexpr int kRequestTimeout = 408;
 constexpr int kPayloadTooLarge = 413;
 constexpr std::string_view kBearerPrefix = "Bearer ";
 constexpr const char* kJsonType = "application/json";
 
 // How long a client may leave an answer untaken, which only one that has stopped reading does.
 constexpr time_t kWriteSeconds = 5;
-// Each connection has a worker of its own, up to this many at once, so that a few silent ones, or a client's
-// connections kept open, cannot hold up the others. Past it, connections wait for a worker in turn.
-constexpr size_t kMostWorkers = 64;
 
 // Workers that are started as connections need them and then stay, as many as were ever busy at once.
 class Workers final : public httplib::TaskQueue {
@@ -33,7 +36,7 @@ public:
     void enqueue(std::function<void()> task) override {
         const std::scoped_lock lock(mutex);
         tasks.push_back(std::move(task));
-        if (idle < tasks.size() && threads.size() < kMostWorkers)
+        if (idle < tasks.size() && threads.size() < LocalServer::kMostWorkers)
             threads.emplace_back([this] { Work(); });
         woken.notify_one();
     }
@@ -76,8 +79,120 @@ private:
     bool stopping = false;
 };
 
+// A connection, read against two bounds: the silence allowed before each byte, and a deadline for the whole request.
+// The library's own reading knows only the first, which a client that sends a byte now and then never reaches.
+class RequestStream final : public httplib::Stream {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit RequestStream(socket_t socket)
+        : socket_(socket), deadline(Clock::now() + std::chrono::seconds(LocalServer::kRequestSeconds)) {}
+
+    // Whether the request has not come whole by its deadline.
+    bool IsOverdue() const { return overdue; }
+
+    bool is_readable() const override {
+        if (start < end)
+            return true;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto wait = std::min<std::chrono::milliseconds>(left, std::chrono::seconds(LocalServer::kSilenceSeconds));
+        if (wait.count() > 0 && Poll(POLLIN, wait))
+            return true;
+        overdue = overdue || Clock::now() >= deadline;
+        return false;
+    }
+
+    bool is_writable() const override { return Poll(POLLOUT, std::chrono::seconds(kWriteSeconds)); }
+
+    ssize_t read(char* data, size_t size) override {
+        if (start == end) {
+            if (!is_readable())
+                return -1;
+            const ssize_t received = recv(socket_, buffer.data(), buffer.size(), 0);
+            if (received <= 0)
+                return received;
+            start = 0;
+            end = size_t(received);
+        }
+        const size_t taken = std::min(size, end - start);
+        std::copy_n(buffer.data() + start, taken, data);
+        start += taken;
+        return ssize_t(taken);
+    }
+
+    ssize_t write(const char* data, size_t size) override {
+        return is_writable() ? send(socket_, data, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(getsockname, ip, port); }
+    socket_t socket() const override { return socket_; }
+
+private:
+    bool Poll(short event, std::chrono::milliseconds wait) const {
+        pollfd ready{.fd = socket_, .events = event};
+        int result = 0;
+        while ((result = poll(&ready, 1, int(wait.count()))) < 0 && errno == EINTR) {
+        }
+        return result > 0 && (ready.revents & event) != 0;
+    }
+
+    void Describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        std::array<char, NI_MAXHOST> host{};
+        std::array<char, NI_MAXSERV> service{};
+        if (name(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host.data(), host.size(), service.data(),
+                        service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+            return;
+        ip = host.data();
+        port = std::atoi(service.data());
+    }
+
+    socket_t socket_;
+    Clock::time_point deadline;
+    mutable bool overdue = false;
+    std::array<char, 4096> buffer{};
+    size_t start = 0; // what is in the buffer and not yet read
+    size_t end = 0;
+};
+
+// Reads each connection's one request as a `RequestStream`.
+class RequestServer final : public httplib::Server {
+public:
+    // Whether the request of the connection that this worker serves has not come whole by its deadline.
+    static bool IsOverdue() { return reading != nullptr && reading->IsOverdue(); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        bool served = false;
+        if (svr_sock_ != INVALID_SOCKET) { // else the server has stopped, and serves no more
+            RequestStream stream(socket);
+            reading = &stream;
+            bool closed = false;
+            served = process_request(stream, true, closed, nullptr);
+            reading = nullptr;
+        }
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return served;
+    }
+
+    static thread_local const RequestStream* reading;
+};
+
+thread_local const RequestStream* RequestServer::reading = nullptr;
+
 std::string ErrorBody(const std::string& message) {
     return nlohmann::json{{"success", false}, {"message", message}}.dump();
+}
+
+// For a request that was still coming at its deadline.
+void AnswerOverdue(httplib::Response& out) {
+    out.status = kRequestTimeout;
+    out.set_content(ErrorBody(fmt::format("the request did not come whole within {} s", LocalServer::kRequestSeconds)),
+                    kJsonType);
 }
 
 // A header or query value of the request's that is written twice, of which the service would see one: neither may be
@@ -122,7 +237,9 @@ std::optional<std::string> ReadBody(const httplib::Request& in, const httplib::C
     });
     if (complete && received <= kMaxBodyBytes)
         return body;
-    if (received > kMaxBodyBytes) {
+    if (RequestServer::IsOverdue()) {
+        AnswerOverdue(out);
+    } else if (received > kMaxBodyBytes) {
         out.status = kPayloadTooLarge;
         out.set_content(ErrorBody(fmt::format("the body is longer than {} bytes", kMaxBodyBytes)), kJsonType);
     } else {
@@ -143,16 +260,17 @@ void CutConnection(httplib::Response& out) {
 
 LocalServer::LocalServer(Options options)
     : service(options.database, std::move(options.config), std::move(options.clock)),
-      http(std::make_unique<httplib::Server>()), countsTraffic(options.countTraffic) {
+      http(std::make_unique<RequestServer>()), countsTraffic(options.countTraffic) {
     http->set_tcp_nodelay(true);
-    // An idle connection would hold its worker, and the shutdown, for seconds.
-    http->set_keep_alive_max_count(1);
-    http->set_keep_alive_timeout(kSilenceSeconds);
-    http->set_read_timeout(kSilenceSeconds, 0);
-    http->set_write_timeout(kWriteSeconds);
+    // Each connection carries one request, read within its bounds: an idle connection would hold its worker, and the
+    // shutdown, for seconds.
     http->new_task_queue = [] { return new Workers(); };
     // What the library turns away itself, a request line that it cannot read or an address too long, says so too.
     http->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& out) {
+        if (RequestServer::IsOverdue()) {
+            AnswerOverdue(out);
+            return httplib::Server::HandlerResponse::Handled;
+        }
         if (!out.body.empty())
             return httplib::Server::HandlerResponse::Unhandled;
         out.set_content(ErrorBody(fmt::format("the request was turned away with status {}", out.status)), kJsonType);

@@ -48,6 +48,13 @@ public:
     // client of this server sends its whole request as soon as it has connected, and this one is near, on this
     // machine or its network: one that is silent for so long has gone, or means harm.
     static constexpr int kSilenceSeconds = 2;
+    // How long a request may take to come whole, its headers and its body, from when a worker takes up its
+    // connection: a client that sends a byte now and then, each within the silence allowed, keeps its worker no
+    // longer than this.
+    static constexpr int kRequestSeconds = 5;
+    // Each connection has a worker of its own, up to this many at once, so that a few silent ones, or a client's
+    // connections kept open, cannot hold up the others. Past it, connections wait for a worker in turn.
+    static constexpr size_t kMostWorkers = 64;
 
     // Is listening when it returns. Throws when the database cannot be opened or the port is taken.
     explicit LocalServer(Options options);

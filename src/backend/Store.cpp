@@ -1,5 +1,7 @@
 #include "backend/Store.h"
 
+#include "backend/GameTables.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,7 +14,7 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS account (
     idx INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL DEFAULT '', created_at INTEGER NOT NULL,
-    signed INTEGER NOT NULL DEFAULT 0, portrait INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 0,
+    signed INTEGER NOT NULL DEFAULT 0, portrait INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 1,
     exp INTEGER NOT NULL DEFAULT 0, grade INTEGER NOT NULL DEFAULT 0, gold INTEGER NOT NULL DEFAULT 0,
     gem INTEGER NOT NULL DEFAULT 0, wave INTEGER NOT NULL DEFAULT 0,
     challenge1 INTEGER NOT NULL DEFAULT 0, challenge2 INTEGER NOT NULL DEFAULT 0,
@@ -64,6 +66,29 @@ constexpr void (*kUpgrades[])(Store&) = {
         constexpr std::string_view kPackKeyPrefix = "gem-pack-";
         store.Run("DELETE FROM answer WHERE substr(key, 1, ?1) = ?2", std::ssize(kPackKeyPrefix),
                   std::string(kPackKeyPrefix));
+    },
+    // The earlier server stored a new account at level 0, and took into the record whatever an upload or an item
+    // action brought: each value is brought into the game's tables, as every road to the record now keeps it, or the
+    // game's next upload of the record that it was given would be refused.
+    [](Store& store) {
+        const GameTables& tables = GameTables::Shipped();
+        constexpr int64_t kMostGold = INT64_MAX / 2;
+        store.Run("UPDATE account SET level = max(?1, min(level, ?2)), exp = max(0, min(exp, ?3)), "
+                  "grade = max(0, min(grade, ?4)), wave = max(0, min(wave, ?5)), gold = max(0, min(gold, ?6)), "
+                  "gem = max(0, min(gem, ?7)), challenge1 = max(0, min(challenge1, ?7)), "
+                  "challenge2 = max(0, min(challenge2, ?7)), challenge3 = max(0, min(challenge3, ?7)), "
+                  "challenge4 = max(0, min(challenge4, ?7)), challenge5 = max(0, min(challenge5, ?7))",
+                  GameTables::kFirstLevel, tables.topLevel, tables.topExp, tables.topGrade, tables.lastWave, kMostGold,
+                  INT32_MAX);
+        std::vector<int64_t> portraits;
+        for (SQLite::Statement row = store.Query("SELECT DISTINCT portrait FROM account"); row.executeStep();)
+            portraits.push_back(row.getColumn(0).getInt64());
+        for (const int64_t portrait : portraits) {
+            const bool isHero =
+                portrait > 0 && portrait <= INT32_MAX && GameTables::Holds(tables.heroes, int32_t(portrait));
+            if (portrait != 0 && !isHero)
+                store.Run("UPDATE account SET portrait = 0 WHERE portrait = ?", portrait);
+        }
     },
 };
 

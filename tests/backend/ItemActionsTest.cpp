@@ -197,6 +197,22 @@ TEST_F(ItemActions, TheRecordStaysWithinTheGamesTables) {
     EXPECT_EQ(reported.grade, tables.topGrade);
 }
 
+// Only what the rows move is judged: a record that is out of the game's tables, as a file edited by hand may hold,
+// locks no action that leaves it alone, which then brings it into the tables.
+TEST_F(ItemActions, AValueOutOfTheTablesLocksOnlyTheActionsThatMoveIt) {
+    const GameTables& tables = GameTables::Shipped();
+    service->EditPlayer(account, [&](Player& player) {
+        player.level = 0;
+        player.grade = tables.topGrade + 5;
+    });
+    EXPECT_FALSE(Confirms(130, {{Kind::Grade, 0, 0, 1}, Gold(-1)}));
+    EXPECT_FALSE(Confirms(800, {{Kind::Level, 0, 0, -1}}));
+    EXPECT_TRUE(Confirms(800, {Gold(-100), {Kind::Knight, 10002, 0, 1}}));
+    EXPECT_EQ(Record().level, GameTables::kFirstLevel);
+    EXPECT_EQ(Record().grade, tables.topGrade);
+    EXPECT_EQ(Record().gold, 900);
+}
+
 TEST_F(ItemActions, ARepeatedKeyCountsOnceAndARepeatedBodyTwice) {
     const Json purchase = ItemBody(800, {Gold(-400)});
     const Json first = Post("/item", purchase, "one");
@@ -358,6 +374,56 @@ TEST_F(ItemActions, AFileOfAnEarlierVersionKeepsTheOrdersThatItPaid) {
     SQLite::Database file((folder.path / "server.db").string(), SQLite::OPEN_READONLY);
     EXPECT_EQ(file.execAndGet("SELECT count(*) FROM answer WHERE key GLOB 'gem-pack-*'").getInt(), 0)
         << "the answers under packs' keys are gone, paid or not";
+}
+
+// A file of the version that made new accounts at level 0 and took any number into the record: its records come into
+// the game's tables, so that their item actions are served and the game's upload of what it was given is taken; and
+// a new account in its table, whose default level is still 0, begins at the first level.
+TEST_F(ItemActions, AFileOfAnEarlierVersionHasItsRecordsBroughtIntoTheGamesTables) {
+    const GameTables& tables = GameTables::Shipped();
+    const std::string signedToken = token;
+    const int64_t unsignedAccount = LogIn("guest-two")["account"]["account_idx"];
+    const std::string unsignedToken = token;
+    service.reset();
+    {
+        SQLite::Database file((folder.path / "server.db").string(), SQLite::OPEN_READWRITE);
+        file.exec("ALTER TABLE account RENAME TO earlier; "
+                  "CREATE TABLE account (idx INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL DEFAULT '', "
+                  "created_at INTEGER NOT NULL, signed INTEGER NOT NULL DEFAULT 0, "
+                  "portrait INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 0, "
+                  "exp INTEGER NOT NULL DEFAULT 0, grade INTEGER NOT NULL DEFAULT 0, gold INTEGER NOT NULL DEFAULT 0, "
+                  "gem INTEGER NOT NULL DEFAULT 0, wave INTEGER NOT NULL DEFAULT 0, "
+                  "challenge1 INTEGER NOT NULL DEFAULT 0, challenge2 INTEGER NOT NULL DEFAULT 0, "
+                  "challenge3 INTEGER NOT NULL DEFAULT 0, challenge4 INTEGER NOT NULL DEFAULT 0, "
+                  "challenge5 INTEGER NOT NULL DEFAULT 0); "
+                  "INSERT INTO account SELECT * FROM earlier; DROP TABLE earlier; PRAGMA user_version = 2");
+        SQLite::Statement edit(file, "UPDATE account SET level = iif(idx = ?1, 0, 1000000), exp = 1 << 40, "
+                                     "grade = 1000, portrait = -3, wave = 2147483647, challenge2 = -4 "
+                                     "WHERE idx IN (?1, ?2)");
+        edit.bind(1, unsignedAccount);
+        edit.bind(2, account);
+        edit.exec();
+    }
+    Restart();
+    EXPECT_EQ(
+        Record(),
+        (Player{true, 0, tables.topLevel, tables.topExp, tables.topGrade, 1000, 10, tables.lastWave, {1, 0, 1, 1, 1}}));
+    EXPECT_EQ(service->GetPlayer(unsignedAccount).level, GameTables::kFirstLevel);
+
+    token = signedToken;
+    EXPECT_TRUE(Confirms(800, {Gold(-100), {Kind::Knight, 10002, 0, 1}}));
+    // The game uploads the record that it was given.
+    const Json given = Get("/player");
+    Json record;
+    for (const auto& [member, value] : kNewPlayer.items())
+        record[member] = given[member];
+    EXPECT_EQ(Post("/player", record)["success"], true) << record;
+
+    for (const std::string& newcomer : {unsignedToken, LogIn("guest-three")["token"].get<std::string>()}) {
+        token = newcomer;
+        EXPECT_EQ(Get("/player")["level"], GameTables::kFirstLevel);
+        EXPECT_TRUE(Confirms(800, {{Kind::Knight, 10002, 0, 1}})) << "before its first upload of the record";
+    }
 }
 
 } // namespace

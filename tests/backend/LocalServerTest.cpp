@@ -165,6 +165,15 @@ public:
         return heard;
     }
 
+    // Whether the server has said something or hung up, without waiting for it.
+    bool HasSpokenOrGone() const {
+        pollfd readable{.fd = socket, .events = POLLIN | POLLRDHUP};
+        return poll(&readable, 1, 0) > 0;
+    }
+
+    // Sends on, as a client that has not heard the server yet does.
+    void SendMore(std::string_view text) const { send(socket, text.data(), text.size(), MSG_NOSIGNAL); }
+
     mutable bool closed = false;
 
 private:
@@ -200,6 +209,56 @@ TEST(LocalServerTest, SilentAndHalfSentConnectionsHoldUpNoOtherClient) {
     for (const auto& client : silent) {
         client->Heard(std::chrono::duration<double>(due - std::chrono::steady_clock::now()).count());
         EXPECT_TRUE(client->closed) << "a silent connection was kept past " << LocalServer::kSilenceSeconds + 2 << " s";
+    }
+}
+
+// Clients that send their request a byte at a time, each byte well within the silence allowed, as many as the server
+// has workers: each request has a deadline for its headers and body, past which its connection is cut, and a login
+// that waited behind them is then served.
+TEST(LocalServerTest, ClientsThatDripTheirRequestsAreCutAtTheRequestsDeadline) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kDrip = std::chrono::seconds(1);
+    constexpr int kRoom = 3; // seconds, for a slow machine
+    const ScratchFolder folder;
+    LocalServer server({.database = folder.path / "server.db"});
+    const auto started = Clock::now();
+    std::vector<std::unique_ptr<RawClient>> drippers;
+    for (size_t i = 0; i < LocalServer::kMostWorkers; ++i) {
+        drippers.push_back(std::make_unique<RawClient>(server.Address()));
+        drippers.back()->Send(i % 2 == 0 ? "POST /auth HTTP/1.1\r\nHost: here\r\nX-Slow: "
+                                         : "POST /auth HTTP/1.1\r\nHost: here\r\nContent-Length: 1000\r\n\r\n{");
+    }
+
+    // When each was cut; past the last moment of the test the drip stops, cut or not.
+    std::vector<std::optional<Clock::time_point>> cut(drippers.size());
+    std::jthread drip([&] {
+        const auto last = started + std::chrono::seconds(2 * LocalServer::kRequestSeconds + kRoom);
+        for (bool dripping = true; dripping && Clock::now() < last; std::this_thread::sleep_for(kDrip)) {
+            dripping = false;
+            for (size_t i = 0; i < drippers.size(); ++i) {
+                if (!cut[i] && drippers[i]->HasSpokenOrGone())
+                    cut[i] = Clock::now();
+                if (!cut[i])
+                    drippers[i]->SendMore("a");
+                dripping = dripping || !cut[i];
+            }
+        }
+    });
+
+    httplib::Client client(server.Address());
+    client.set_read_timeout(std::chrono::minutes(1));
+    client.set_bearer_token_auth("guest");
+    const httplib::Result answer = client.Post("/auth", kGuestLogin.dump(), kJsonType);
+    const std::chrono::duration<double> waited = Clock::now() - started;
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_LT(waited.count(), LocalServer::kRequestSeconds + kRoom)
+        << "a login waited " << waited.count() << " s behind " << drippers.size() << " dripping clients";
+
+    drip.join();
+    for (const std::optional<Clock::time_point>& when : cut) {
+        ASSERT_TRUE(when) << "a dripping client kept its connection for good";
+        EXPECT_LT(std::chrono::duration<double>(*when - started).count(), LocalServer::kRequestSeconds + kRoom);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "backend/Calendar.h"
+#include "backend/GameTables.h"
 #include "backend/Names.h"
 #include "backend/rules/Rules.h"
 
@@ -14,7 +15,8 @@ void AddLogin(Call& call, const std::string& platform, const std::string& token)
 }
 
 void CreateAccount(Call& call) {
-    call.store.Run("INSERT INTO account (created_at) VALUES (?)", call.now);
+    // A file whose table was made by an earlier version still has level 0 for its default.
+    call.store.Run("INSERT INTO account (created_at, level) VALUES (?, ?)", call.now, GameTables::kFirstLevel);
     call.account = call.store.LastInsertedIndex();
     call.store.Run("INSERT INTO treasure VALUES (?, ?, 0)", call.account, call.now);
     for (const Mail& mail : call.config.welcomeMail)

@@ -35,7 +35,8 @@ bool IsWithin(int64_t value, int64_t least, int64_t most) {
 // Applies the rows of one action to one account. Capacities and prices are the game's business, not ours.
 class Change {
 public:
-    Change(Call& call, Action action) : call(call), action(action), player(call.store.LoadPlayer(call.account)) {}
+    Change(Call& call, Action action)
+        : call(call), action(action), stored(call.store.LoadPlayer(call.account)), player(stored) {}
 
     void Apply(const Row& row) {
         RefuseUnless(NamesKnownGoods(row));
@@ -62,12 +63,17 @@ public:
 
     // Gains and costs may come in any order, so only their sum is judged, and only the sum stops at a bound. What
     // the game's tables bound stops there too: a report is never refused, and the game's own record stops alike.
+    // Only what the rows move is judged: a value that they leave alone was the record's before, and an action that
+    // does not touch it is not refused for it.
     void Settle() {
         const GameTables& tables = GameTables::Shipped();
         player.exp = SaturatedSum(player.exp, expChange);
         player.gold = SaturatedSum(player.gold, goldChange);
-        Demand(player.gold >= 0 && player.gem >= 0);
-        Demand(player.level >= GameTables::kFirstLevel && IsWithin(player.grade, 0, tables.topGrade));
+        const auto lands = [&](int64_t Player::* value, int64_t least, int64_t most) {
+            return player.*value == stored.*value || IsWithin(player.*value, least, most);
+        };
+        Demand(lands(&Player::gold, 0, INT64_MAX) && lands(&Player::gem, 0, INT64_MAX));
+        Demand(lands(&Player::level, GameTables::kFirstLevel, INT64_MAX) && lands(&Player::grade, 0, tables.topGrade));
         player.gold = std::max<int64_t>(player.gold, 0);
         player.exp = std::clamp<int64_t>(player.exp, 0, tables.topExp);
         player.gem = Held<int32_t>(player.gem);
@@ -163,6 +169,7 @@ private:
 
     Call& call;
     Action action;
+    const Player stored;
     Player player;
     int64_t expChange = 0; // rows are narrower than these, so their sums cannot wrap
     int64_t goldChange = 0;
