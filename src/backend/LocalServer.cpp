@@ -362,8 +362,23 @@ void LocalServer::Count(const Request& request, const Response& response) {
     const std::scoped_lock lock(mutex);
     if (key.empty() || receivedKeys.insert(key).second)
         ++traffic.received[name];
-    if (response.applied)
-        ++traffic.applied[name];
+    if (!response.applied)
+        return;
+    ++traffic.applied[name];
+    if (!asked.is_object() || !asked.contains("items") || !asked["items"].is_array())
+        return;
+    Traffic::Credit& credit = traffic.credited[name][response.account];
+    ++credit.times;
+    for (const nlohmann::json& row : asked["items"]) {
+        const auto number = [&](const char* member) {
+            return row.is_object() && row.contains(member) && row[member].is_number_integer();
+        };
+        if (!number("item_type") || !number("item_qty"))
+            continue;
+        const auto kind = Kind(row["item_type"].get<int32_t>());
+        if (kind == Kind::Gold || kind == Kind::Gem)
+            (kind == Kind::Gold ? credit.gold : credit.gems) += row["item_qty"].get<int64_t>();
+    }
 }
 
 Traffic LocalServer::GetTraffic() {

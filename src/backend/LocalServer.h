@@ -27,8 +27,16 @@ struct Faults {
 // by outcome. A request sent again under the key of one already counted is not received again, and an answer given
 // again, under whatever key, is not applied again.
 struct Traffic {
+    // What the applied requests of one account carried in their rows.
+    struct Credit {
+        int times = 0;
+        int64_t gold = 0;
+        int64_t gems = 0;
+    };
+
     std::map<std::string, int> received;
-    std::map<std::string, int> applied; // acted on, as the service says
+    std::map<std::string, int> applied;                        // acted on, as the service says
+    std::map<std::string, std::map<int64_t, Credit>> credited; // of the applied ones that carry rows, by account
 };
 
 // The service over HTTP, on threads of its own, for as long as this lives.

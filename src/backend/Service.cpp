@@ -264,7 +264,7 @@ Response Service::Serve(const Request& request) {
         Store::Transaction transaction(*store);
         std::string answer = Answer(endpoint, call, transaction);
         transaction.Commit();
-        return {kOk, std::move(answer), call.succeeded};
+        return {kOk, std::move(answer), call.succeeded, call.account};
     } catch (const BadRequest& error) {
         return Failure(error.status, error.what());
     } catch (const SQLite::Exception& error) {

@@ -27,6 +27,7 @@ struct Response {
     int status = 0;
     std::string body;
     bool applied = false; // acted on now: neither refused nor answered with an earlier answer
+    int64_t account = 0;  // whose request it was, once its token named one
 };
 
 // A store's order that the server has paid: the gems of a pack, which the phone's store charged.

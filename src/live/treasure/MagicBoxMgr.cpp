@@ -26,10 +26,6 @@ uint32_t CurrentWave() {
     return uint32_t(QvInven::Static->waveCurrent);
 }
 
-float GoldPerHour(uint32_t wave) {
-    return float(QvData::Static->GetRecentStageMinGold(int32_t(wave))) * kHourlyShareOfWaveGold;
-}
-
 void LockInput(bool locked) {
     QvGameMaster::Static->PreventInput = locked;
     Panels::HoldBackKey(locked);
@@ -85,7 +81,7 @@ void MagicBoxMgr::SetMagicBoxStatus(const QwSocket::RewardTreasureResponse& resp
 
 // The time away is worth the mean of the rates at its two ends.
 void MagicBoxMgr::ApplyStockTimeReward() {
-    const float perHour = (GoldPerHour(m_uiWavePrev) + GoldPerHour(CurrentWave())) * 0.5f;
+    const float perHour = (GoldPerHourAt(m_uiWavePrev) + GoldPerHourAt(CurrentWave())) * 0.5f;
     const auto seconds = float(m_uiCurStockTime);
     SetAmounts(perHour / float(m_iSecondsForOneHour) * seconds, m_fGemAmountForEachSecond * seconds);
 }
@@ -112,10 +108,14 @@ Routine MagicBoxMgr::CoroutineStockReward() {
 float MagicBoxMgr::GetStockAmountEachSecond_Gold() {
     if (m_uiWaveCur != CurrentWave()) {
         m_uiWaveCur = CurrentWave();
-        m_fGoldAmountForEachHour = GoldPerHour(m_uiWaveCur);
+        m_fGoldAmountForEachHour = GoldPerHourAt(m_uiWaveCur);
         m_fGoldAmountForEachSecond = m_fGoldAmountForEachHour / float(m_iSecondsForOneHour);
     }
     return m_fGoldAmountForEachSecond;
+}
+
+float MagicBoxMgr::GoldPerHourAt(uint32_t wave) {
+    return float(QvData::Static->GetRecentStageMinGold(int32_t(wave))) * kHourlyShareOfWaveGold;
 }
 
 float MagicBoxMgr::GetGoldMax() {

@@ -33,6 +33,7 @@ public:
     float GoldStockAmountEachHour() const { return m_fGoldAmountForEachHour; }
     float GemStockAmountEachHour() const { return m_fGemAmountForEachHour; }
     float GetStockAmountEachSecond_Gold(); // of the current wave
+    static float GoldPerHourAt(uint32_t wave);
     float GetStockAmountEachSecond_Gem() const { return m_fGemAmountForEachSecond; }
     float GetGoldMax();
     float GetGemMax() const { return m_fGemMax; }

@@ -5,6 +5,7 @@
 #include "backend/Calendar.h"
 #include "backend/LocalServer.h"
 #include "backend/rules/Rules.h"
+#include "data/QvData.h"
 #include "data/QvInven.h"
 #include "engine/net/Json.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,7 @@
 #include "live/treasure/MagicBoxMgr.h"
 #include "playtest/Probe.h"
 #include "playtest/Session.h"
+#include "playtest/lines/Quiet.h"
 #include "server/QvServer.h"
 #include "server/protocol/Records.h"
 
@@ -27,7 +29,8 @@ namespace {
 using Ledger = std::map<std::string, std::string>;
 using Action = backend::Action;
 
-// What the server holds of a reward that it has granted and not yet paid: the game may show it either way.
+// What the server holds of a reward that it has granted and not yet paid, while something is on its way between the
+// game and the server: the game may show it either way.
 constexpr std::string_view kOnItsWay = "on its way";
 
 // The box fills by the second on both sides, each on its own timer; a pause of the game's stops its count.
@@ -62,7 +65,8 @@ struct Ledgers {
 class Comparison {
 public:
     Comparison(backend::Service& service, int64_t account)
-        : service(service), account(account), claims(service.GetPendingClaims(account)) {}
+        : service(service), account(account), claims(service.GetPendingClaims(account)),
+          isAnythingOnItsWay(!OnItsWay().empty()) {}
 
     Ledgers Compare() {
         EnterRecordAndInventory();
@@ -84,10 +88,12 @@ private:
         return *answer;
     }
 
+    // A claim still open when nothing is on its way has lost its completion: the server's readings show it unclaimed,
+    // and the player may claim it again.
     bool IsOnItsWay(Action action, int64_t subject = 0) const {
-        return std::ranges::any_of(claims, [&](const backend::PendingClaim& claim) {
-            return claim.action == int32_t(action) && claim.subject == subject;
-        });
+        return isAnythingOnItsWay && std::ranges::any_of(claims, [&](const backend::PendingClaim& claim) {
+                   return claim.action == int32_t(action) && claim.subject == subject;
+               });
     }
 
     void EnterRecordAndInventory() {
@@ -215,6 +221,7 @@ private:
     backend::Service& service;
     int64_t account;
     std::vector<backend::PendingClaim> claims;
+    bool isAnythingOnItsWay;
     Ledgers ledgers;
 };
 
@@ -246,7 +253,54 @@ struct Bound {
     int64_t most;
 };
 
-std::string Overpaid(backend::Service& service, int64_t now, const AppliedCount& applied) {
+// The box pays gems at a rate of its own and gold at that of the wave in play, which the account's best wave bounds,
+// each doubled while its event is open; the server pays for the hours since its clock last restarted, so the hours that
+// an account has lived bound all that its box paid. The box's timer may run its slack ahead of the server's after a
+// reading, and a full box adds a second's gold past its cap, and each claim's gold a hair of rounding.
+double EventBonus(const backend::Config& config, int32_t type, int64_t from, int64_t to) {
+    for (const backend::EventWindow& window : config.events) {
+        if (window.type != type)
+            continue;
+        for (int64_t week = backend::WeekStart(from) - backend::kWeek; week <= to; week += backend::kWeek) {
+            const int64_t start = window.weekly ? week + window.start : window.start;
+            if (start < to && start + window.seconds > from)
+                return 2;
+        }
+    }
+    return 1;
+}
+
+std::string BoxOverpaid(backend::Service& service, int64_t now, const Applied& applied) {
+    const Ref<MagicBoxMgr> box = MagicBoxMgr::Static;
+    if (!box || !QvData::Static)
+        return "";
+    const backend::Config config = service.GetConfig();
+    const std::string request = fmt::format("POST /item {}", int32_t(Action::TreasureReward));
+    std::string text;
+    for (const int64_t account : service.GetAccounts()) {
+        const backend::Traffic::Credit paid = applied.credited(request, account);
+        if (paid.times == 0)
+            continue;
+        const int64_t born = service.GetCreatedAt(account);
+        const double hours =
+            double(std::max<int64_t>(now - born, 0) + paid.times * (kBoxSlackSeconds + 1)) / double(backend::kHour);
+        float goldPerHour = 0;
+        for (int64_t wave = 1; wave <= service.GetPlayer(account).wave + 1; ++wave)
+            goldPerHour = std::max(goldPerHour, MagicBoxMgr::GoldPerHourAt(uint32_t(wave)));
+        const int64_t gold =
+            int64_t(EventBonus(config, int32_t(eEVENT::GOLD_DOUBLE), born, now) * goldPerHour * hours) + paid.times;
+        const int64_t gems =
+            int64_t(EventBonus(config, int32_t(eEVENT::GEM_DOUBLE), born, now) * box->GemStockAmountEachHour() * hours);
+        if (paid.gold > gold || paid.gems > gems)
+            text +=
+                fmt::format("\n  a box's stock by the hours of account {}: {} paid {} gold and {} gems in {} claims "
+                            "over {:.2f} hours, where the rule allows {} and {}",
+                            account, request, paid.gold, paid.gems, paid.times, hours, gold, gems);
+    }
+    return text;
+}
+
+std::string Overpaid(backend::Service& service, int64_t now, const Applied& applied) {
     const backend::Config config = service.GetConfig();
     const int64_t days = AccountDays(service, now);
     const auto paying = [](Action action) { return fmt::format("POST /item {}", int32_t(action)); };
@@ -260,11 +314,11 @@ std::string Overpaid(backend::Service& service, int64_t now, const AppliedCount&
     };
     std::string text;
     for (const Bound& bound : bounds) {
-        if (const int paid = applied(bound.request); paid > bound.most)
+        if (const int paid = applied.times(bound.request); paid > bound.most)
             text += fmt::format("\n  {}: {} paid {} times, where the rule allows {}", bound.rule, bound.request, paid,
                                 bound.most);
     }
-    return text;
+    return text + BoxOverpaid(service, now, applied);
 }
 
 backend::Service& ServiceOf(Session& session) {
@@ -285,23 +339,31 @@ const Probes probes{
      [](Session& session, const std::string&) {
          const backend::Traffic traffic =
              session.App().Server() ? session.App().Server()->GetTraffic() : backend::Traffic{};
-         const std::string text = Overpaid(ServiceOf(session), ServerNow(), [&](const std::string& request) {
-             const auto found = traffic.applied.find(request);
-             return found == traffic.applied.end() ? 0 : found->second;
-         });
+         const std::string text = Overpaid(ServiceOf(session), ServerNow(),
+                                           {[&](const std::string& request) {
+                                                const auto found = traffic.applied.find(request);
+                                                return found == traffic.applied.end() ? 0 : found->second;
+                                            },
+                                            [&](const std::string& request, int64_t account) {
+                                                const auto found = traffic.credited.find(request);
+                                                if (found == traffic.credited.end() || !found->second.contains(account))
+                                                    return backend::Traffic::Credit{};
+                                                return found->second.at(account);
+                                            }});
          return text.empty() ? std::string("none") : std::string(Trim(text));
      },
-     Readings::NoneOr("a line for each rule, as \"RULE: REQUEST paid N times, where the rule allows M\"",
+     Readings::NoneOr("a line for each rule, as \"RULE: REQUEST paid N times, where the rule allows M\", or for the "
+                      "box as \"RULE: REQUEST paid G gold and M gems ..., where the rule allows G' and M'\"",
                       IsOverpaidList)},
 };
 
 } // namespace
 
-std::string Overpaid(Session& session, const AppliedCount& applied) {
+std::string Overpaid(Session& session, const Applied& applied) {
     return Overpaid(ServiceOf(session), ServerNow(), applied);
 }
 
-void CheckPaidWithinRules(Session& session, const AppliedCount& applied) {
+void CheckPaidWithinRules(Session& session, const Applied& applied) {
     if (const std::string overpaid = Overpaid(session, applied); !overpaid.empty())
         Fail("the server paid more than its rules allow:{}", overpaid);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/Goods.h"
+#include "backend/LocalServer.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,22 +32,28 @@ inline constexpr std::pair<std::string_view, int64_t backend::Player::*> kRecord
 // wherever the game shows them, each beside what the server would answer its reading of them. The missions are the
 // rows that their panel draws while its mission tab is shown: what the game keeps of them otherwise, it reads anew
 // before it shows them. A reward that the server
-// has granted and the game not yet completed is on its way, and agrees with whatever the game shows of it.
+// has granted and the game not yet completed agrees with whatever the game shows of it while something is on its way
+// (see OnItsWay); with nothing on its way, it is stuck, and compared as the server's readings show it: unclaimed.
 std::string LedgerDifferences(Session& session, int64_t account);
 
 // All that the server holds in the account's record and inventory, a line for each entry.
 std::string StoredAccount(backend::Service& service, int64_t account);
 
-// How often the server applied a request over a run, by its name in the server's traffic: "POST /item 200".
-using AppliedCount = std::function<int(const std::string& request)>;
+// What the server applied over a run, by the request's name in the server's traffic, "POST /item 200": how often, and
+// what the applied ones of an account carried in their rows.
+struct Applied {
+    std::function<int(const std::string& request)> times;
+    std::function<backend::Traffic::Credit(const std::string& request, int64_t account)> credited;
+};
 
-// What the server paid beyond the rules that allow it, as far as the counts of its applied requests and its own
-// records show: a day's gift once a game day, a mission's reward once a day, a borrow within the day's count, each for
-// every account over its days, and a mail's goods once. A line for each rule that was broken; empty when none was.
-std::string Overpaid(Session& session, const AppliedCount& applied);
+// What the server paid beyond the rules that allow it, as far as its applied requests and its own records show: a
+// day's gift once a game day, a mission's reward once a day, a borrow within the day's count, each for every account
+// over its days, a mail's goods once, and the treasure box's gold and gems by the hours that each account has lived on
+// the server's clock, at the box's rates. A line for each rule that was broken; empty when none was.
+std::string Overpaid(Session& session, const Applied& applied);
 
 // Fails with what `Overpaid` finds.
-void CheckPaidWithinRules(Session& session, const AppliedCount& applied);
+void CheckPaidWithinRules(Session& session, const Applied& applied);
 
 // The failure of `ledger`, for whatever finds the differences.
 [[noreturn]] void FailLedgers(const std::string& differences);

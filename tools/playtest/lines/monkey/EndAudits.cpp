@@ -3,6 +3,7 @@
 #include "playtest/lines/Ledgers.h"
 #include "playtest/lines/monkey/Orders.h"
 #include "playtest/lines/monkey/Run.h"
+#include "playtest/lines/monkey/Summary.h"
 
 namespace kv::playtest::monkey {
 namespace {
@@ -23,7 +24,9 @@ void CheckQuietMoments(const Session& session) {
 void AuditRunEnd(Session& session) {
     CheckQuietMoments(session);
     CheckOrdersPaidOnce(session);
-    CheckPaidWithinRules(session, [&](const std::string& request) { return Reached(session, "applied " + request); });
+    CheckPaidWithinRules(
+        session, {[&](const std::string& request) { return Reached(session, "applied " + request); },
+                  [&](const std::string& request, int64_t account) { return Credited(session, request, account); }});
 }
 
 } // namespace kv::playtest::monkey

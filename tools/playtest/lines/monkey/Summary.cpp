@@ -5,6 +5,7 @@
 #include "data/QvInven.h"
 #include "director/QvGameMaster.h"
 #include "engine/core/EnumNames.h"
+#include "engine/text/Format.h"
 #include "framework/QvSceneManager.h"
 #include "playtest/lines/monkey/Run.h"
 #include "server/protocol/Items.h"
@@ -13,12 +14,31 @@
 #include <utility>
 
 namespace kv::playtest::monkey {
+namespace {
+
+// "credited POST /item 400 by 3": "2 1500 4", the times, the gold and the gems.
+constexpr std::string_view kCredited = "credited ";
+
+std::string CreditName(const std::string& request, int64_t account) {
+    return fmt::format("{}{} by {}", kCredited, request, account);
+}
+
+} // namespace
 
 void ForgetReached(Session& session) {
     for (const auto& [name, value] : Session::Memory(session.Remembered())) {
         if (name.starts_with(kReached))
             session.Remember(name, "0");
+        else if (name.starts_with(kCredited))
+            session.Remember(name, "");
     }
+}
+
+backend::Traffic::Credit Credited(const Session& session, const std::string& request, int64_t account) {
+    const std::vector<std::string> words = Split(Memo(session, CreditName(request, account)), " ");
+    if (words.size() != 3)
+        return {};
+    return {std::stoi(words[0]), std::stoll(words[1]), std::stoll(words[2])};
 }
 
 std::string ScreenName() {
@@ -73,6 +93,17 @@ void CountTraffic(Session& session) {
         for (const auto& [request, count] : *requests) {
             const std::string name = kind + request;
             AddReached(session, name, count - std::exchange(counted[name], count));
+        }
+    }
+    static std::map<std::string, backend::Traffic::Credit> credited;
+    for (const auto& [request, accounts] : traffic.credited) {
+        for (const auto& [account, credit] : accounts) {
+            const std::string name = CreditName(request, account);
+            const backend::Traffic::Credit before = std::exchange(credited[name], credit);
+            const backend::Traffic::Credit sum = Credited(session, request, account);
+            session.Remember(name,
+                             fmt::format("{} {} {}", sum.times + credit.times - before.times,
+                                         sum.gold + credit.gold - before.gold, sum.gems + credit.gems - before.gems));
         }
     }
 }

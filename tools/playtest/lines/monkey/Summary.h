@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/LocalServer.h"
 #include "playtest/Session.h"
 
 // What a monkey's run reached, counted as it goes and summed up at its end.
@@ -21,8 +22,12 @@ private:
     bool wasInBattle = false;
 };
 
-// Adds what the server of this launch was asked for to what the run has reached.
+// Adds what the server of this launch was asked for to what the run has reached, and what its applied requests
+// carried to what the run has credited.
 void CountTraffic(Session& session);
+
+// What the applied requests of an account carried in their rows over the run, by the request's name in the traffic.
+backend::Traffic::Credit Credited(const Session& session, const std::string& request, int64_t account);
 
 void PrintReached(const Session& session);
 
