@@ -85,7 +85,8 @@ TEST(LineBreaks, OtherLanguagesBreakAtSpacesHyphensAndChineseCharacters) {
         EXPECT_EQ(Marked(c.text, LineBreaking::ByWord), c.words) << Utf8(c.text);
 }
 
-// In a box of seven characters the words that once broke stay whole, and a phrase that no line can hold counts as overflowing.
+// In a box of seven characters the words that once broke stay whole, and a phrase that no line can hold counts as
+// overflowing.
 TEST(LineBreaks, JapaneseLinesKeepTheirPhrasesWhole) {
     const TextFormat flushLeft{.minSize = 32, .align = {0, 0.5f}};
     const auto widthOf = [&](const char* text) { return LayOutText(text, flushLeft, {2000, 2000}).extent.x; };
