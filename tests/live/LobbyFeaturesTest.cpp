@@ -110,6 +110,23 @@ TEST_F(LiveLobby, ALongMailListKeepsItsOrderAndLengthWhileRowsExpire) {
     EXPECT_EQ(shown.back(), 4u);
 }
 
+// A list asked for before a claim, as leaving a battle asks for one, can arrive after the claim's answer.
+TEST_F(LiveLobby, AListThatArrivesAfterAClaimDoesNotBringTheReceivedMailBack) {
+    MailMgr& mailbox = *director->canvasDailyMission->Get<MailMgr>();
+    const QwSocket::UserInbox gold{
+        .inbox_idx = 1, .item_type = ItemType::GOLD, .item_qty = 1000, .expired_second = 1000};
+    const QwSocket::UserInbox gems{.inbox_idx = 2, .item_type = ItemType::GEM, .item_qty = 5, .expired_second = 1000};
+    const QwSocket::UserInboxListResponse before{{.success = true}, {gold, gems}};
+    mailbox.EVENT_NET_RECEIVE_INBOX_LIST(before);
+    mailbox.EVENT_NET_RECEIVE_INBOX_ITEM({{.success = true}, gold});
+    mailbox.EVENT_NET_RECEIVE_INBOX_LIST(before);
+
+    std::vector<uint64_t> listed;
+    for (const QwSocket::UserInbox& mail : mailbox.Listed())
+        listed.push_back(mail.inbox_idx);
+    EXPECT_EQ(listed, std::vector<uint64_t>{2});
+}
+
 TEST_F(LiveLobby, AMailOfGoodsThatTheServerDoesNotKnowIsNotSentBackToIt) {
     MailMgr& mailbox = *director->canvasDailyMission->Get<MailMgr>();
     mailbox.EVENT_NET_RECEIVE_INBOX_ITEM(

@@ -86,7 +86,8 @@ void MailMgr::EVENT_NET_RECEIVE_INBOX_LIST(const QwSocket::UserInboxListResponse
     }
     m_listPost = answer.inboxs;
     hasList = true;
-    std::erase_if(m_listPost, [](const UserInbox& mail) { return mail.expired_second <= 1; });
+    std::erase_if(m_listPost,
+                  [&](const UserInbox& mail) { return mail.expired_second <= 1 || received.contains(mail.inbox_idx); });
     std::ranges::sort(m_listPost, std::greater(), &UserInbox::inbox_idx);
 
     m_textNoMoreMail->node->SetActive(m_listPost.empty());
@@ -155,6 +156,7 @@ void MailMgr::EVENT_NET_RECEIVE_INBOX_ITEM(const QwSocket::UserInboxResponse& an
         Log::Warning("Mail {} holds goods of an unknown kind, {}, and cannot be received", mail.inbox_idx,
                      int32_t(mail.item_type));
     } else if (answer.success) {
+        received.insert(mail.inbox_idx);
         ItemRequests::Send(ItemActionType::POST,
                            {UserItem(mail.item_type, mail.item_id, mail.item_sub_id, mail.item_qty, 0, mail.level, 0)});
     }

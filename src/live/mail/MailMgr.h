@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "server/protocol/Records.h"
 
+#include <set>
+
 namespace kv {
 
 class MailSlot;
@@ -44,6 +46,9 @@ private:
 
     std::vector<QwSocket::UserInbox> m_listPost; // newest first
     bool hasList = false;
+    // The mails received in this launch. A list asked for before a claim can arrive after it, and must not bring the
+    // claimed mail back: the server never lists a received mail again.
+    std::set<uint64_t> received;
     std::vector<Ref<MailSlot>> m_listSlots;
     uint64_t ulCurBiggestIdx = 0;
     uint64_t ulSavedBiggestIdx = 0; // the newest mail that the player has seen
